@@ -1,5 +1,7 @@
 #include "support/TempFolder.h"
 
+#include "platform/system/Files.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -44,6 +46,16 @@ ScopedEnvironment::ScopedEnvironment(std::string name, const std::optional<std::
 ScopedEnvironment::~ScopedEnvironment()
 {
     SetEnvironment(name_, previous_);
+}
+
+TempProgramFolder::TempProgramFolder()
+{
+    SetProgramFolder(Path());
+}
+
+TempProgramFolder::~TempProgramFolder()
+{
+    SetProgramFolder({});
 }
 
 std::string ReadBytes(const std::filesystem::path& file)

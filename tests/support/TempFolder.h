@@ -42,6 +42,13 @@ class TempHome : public TempFolder {
     ScopedEnvironment data_{"XDG_DATA_HOME", (Path() / ".local/share").string()};
 };
 
+/// A temporary folder that stands in for the folder of the executable.
+class TempProgramFolder : public TempFolder {
+public:
+    TempProgramFolder();
+    ~TempProgramFolder();
+};
+
 std::string ReadBytes(const std::filesystem::path& file);
 void WriteBytes(const std::filesystem::path& file, std::string_view bytes);
 

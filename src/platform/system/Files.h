@@ -9,8 +9,40 @@ namespace pelmora {
 /// The whole content of a file. Throws when it cannot be read.
 std::string ReadFile(const std::filesystem::path& file);
 
-/// Replaces the file whole or not at all. Throws when it cannot, and the old file stays.
+/// Replaces the file whole or not at all. Throws when it cannot, and the old file stays; only when the disk
+/// fails to confirm the very last step is the new file in place despite the error.
 /// Follows symbolic links, keeps the mode and refuses a read-only target.
 void ReplaceFile(const std::filesystem::path& target, std::string_view bytes);
+
+/// Whether something other than a folder has this name.
+bool FileExists(const std::filesystem::path& file);
+bool DirectoryExists(const std::filesystem::path& folder);
+
+/// Whether the file was there and is gone.
+bool DeleteFile(const std::filesystem::path& file);
+
+/// The file exists and has no write bit in its mode (which holds for root too), or the user may not write it.
+bool HasReadOnlyAttribute(const std::filesystem::path& file);
+
+/// Whether two names lead to one file, through links too. The file need not exist.
+bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b);
+
+/// Of "/a/b.c": "b.c", "/a/", "/a" (but the root stays "/") and ".c". Each is empty when that piece is
+/// missing.
+std::string ExtractFileName(std::string_view path);
+std::string ExtractFilePath(std::string_view path);
+std::string ExtractFileDir(std::string_view path);
+std::string ExtractFileExt(std::string_view path);
+/// `extension` comes with its dot, or is empty.
+std::string ChangeFileExt(std::string_view path, std::string_view extension);
+
+/// The executable's folder, with its trailing "/".
+std::string ProgramFolder();
+/// Makes another folder the program folder; an empty path returns to the executable's.
+void SetProgramFolder(const std::filesystem::path& folder);
+
+std::filesystem::path HomeFolder();
+/// Pelmora's folder among the user's configuration files. It may not exist yet.
+std::filesystem::path ConfigFolder();
 
 } // namespace pelmora

@@ -1,0 +1,255 @@
+#include "platform/system/Files.h"
+
+#include "platform/system/Exception.h"
+#include "platform/system/FileDescriptor.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <pwd.h>
+#include <random>
+#include <sys/stat.h>
+
+namespace pelmora {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string chosenProgramFolder;
+
+[[noreturn]] void Fail(std::string_view action, const fs::path& file, std::string_view reason)
+{
+    throw Exception("Cannot " + std::string(action) + " file \"" + file.string() + "\". " +
+                    std::string(reason));
+}
+
+void CheckWrite(bool succeeded, const fs::path& target)
+{
+    if (!succeeded)
+        Fail("write", target, std::generic_category().message(errno));
+}
+
+/// The end of a chain of links, which need not exist.
+fs::path FollowLinks(const fs::path& target)
+{
+    constexpr int kMaxLinks = 40;
+    fs::path file = target;
+    for (int links = 0; links < kMaxLinks; ++links) {
+        std::error_code notALink;
+        const fs::path next = fs::read_symlink(file, notALink);
+        if (notALink)
+            return file;
+        file = file.parent_path() / next;
+    }
+    Fail("write", target, std::generic_category().message(ELOOP));
+}
+
+/// A new file beside the one it is to replace. It is removed again unless it has taken that one's place.
+class TReplacement {
+public:
+    TReplacement(const fs::path& folder, mode_t mode, const fs::path& target) : target_(target)
+    {
+        std::random_device random;
+        do {
+            path_ = folder / (".pelmora-" + std::to_string(random()) + ".tmp");
+            file_ = TFileDescriptor(::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
+        } while (!file_ && errno == EEXIST);
+        CheckWrite(static_cast<bool>(file_), target_);
+    }
+
+    ~TReplacement()
+    {
+        if (!placed_)
+            ::unlink(path_.c_str());
+    }
+
+    /// Takes over owner and mode as far as the user's rights and the file system allow.
+    void Imitate(const struct stat& old)
+    {
+        mode_t mode = old.st_mode & ALLPERMS;
+        const bool keptGroup = ::fchown(file_.Number(), old.st_uid, old.st_gid) == 0 ||
+                               ::fchown(file_.Number(), static_cast<uid_t>(-1), old.st_gid) == 0;
+        if (!keptGroup) // Another group gets no more than everyone had.
+            mode &= ~S_IRWXG | (mode & S_IRWXO) << 3;
+        ::fchmod(file_.Number(), mode);
+    }
+
+    void Write(std::string_view bytes)
+    {
+        while (!bytes.empty()) {
+            const ssize_t written = ::write(file_.Number(), bytes.data(), bytes.size());
+            if (written < 0 && errno == EINTR)
+                continue;
+            CheckWrite(written > 0, target_);
+            bytes.remove_prefix(static_cast<std::size_t>(written));
+        }
+    }
+
+    void TakePlaceOf(const fs::path& file)
+    {
+        CheckWrite(::fsync(file_.Number()) == 0, target_);
+        CheckWrite(file_.Close(), target_);
+        CheckWrite(::rename(path_.c_str(), file.c_str()) == 0, target_);
+        placed_ = true;
+    }
+
+private:
+    fs::path target_;
+    fs::path path_;
+    TFileDescriptor file_;
+    bool placed_ = false;
+};
+
+void SyncFolder(const fs::path& folder, const fs::path& target)
+{
+    // A folder that cannot be opened, or whose file system has no such operation, is not a failed save.
+    const TFileDescriptor handle(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (handle)
+        CheckWrite(::fsync(handle.Number()) == 0 || errno == EINVAL || errno == ENOTSUP, target);
+}
+
+fs::path Resolved(const fs::path& path)
+{
+    std::error_code error;
+    const fs::path resolved = fs::weakly_canonical(fs::absolute(path, error), error);
+    return error ? path : resolved;
+}
+
+} // namespace
+
+std::string ReadFile(const fs::path& file)
+{
+    const TFileDescriptor handle(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    struct stat status {};
+    if (!handle || ::fstat(handle.Number(), &status) != 0)
+        Fail("open", file, std::generic_category().message(errno));
+
+    // The spare byte lets the read that finds the end go without growing the buffer.
+    std::string bytes(static_cast<std::size_t>(status.st_size) + 1, '\0');
+    std::size_t size = 0;
+    while (const ssize_t count = ::read(handle.Number(), bytes.data() + size, bytes.size() - size)) {
+        if (count > 0)
+            size += static_cast<std::size_t>(count);
+        else if (errno != EINTR)
+            Fail("read", file, std::generic_category().message(errno));
+        if (size == bytes.size())
+            bytes.resize(2 * size);
+    }
+    bytes.resize(size);
+    return bytes;
+}
+
+void ReplaceFile(const fs::path& target, std::string_view bytes)
+{
+    const fs::path file = FollowLinks(target);
+    if (!file.has_filename())
+        Fail("write", target, "The file has no name.");
+    struct stat old {};
+    const bool exists = ::stat(file.c_str(), &old) == 0;
+    CheckWrite(exists || errno == ENOENT, target);
+    if (exists && !S_ISREG(old.st_mode))
+        Fail("write", target, "It is not an ordinary file.");
+    if (HasReadOnlyAttribute(file))
+        Fail("write", target, "The file is read-only.");
+
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    TReplacement replacement(folder, exists ? S_IRUSR | S_IWUSR : DEFFILEMODE, target);
+    if (exists)
+        replacement.Imitate(old);
+    replacement.Write(bytes);
+    replacement.TakePlaceOf(file);
+    SyncFolder(folder, target);
+}
+
+bool FileExists(const fs::path& file)
+{
+    std::error_code error;
+    const fs::file_status status = fs::status(file, error);
+    return fs::exists(status) && !fs::is_directory(status);
+}
+
+bool DirectoryExists(const fs::path& folder)
+{
+    std::error_code error;
+    return fs::is_directory(folder, error);
+}
+
+bool DeleteFile(const fs::path& file)
+{
+    return ::unlink(file.c_str()) == 0;
+}
+
+bool HasReadOnlyAttribute(const fs::path& file)
+{
+    struct stat status {};
+    if (::stat(file.c_str(), &status) != 0)
+        return false;
+    return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(file.c_str(), W_OK) != 0;
+}
+
+bool SameFile(const fs::path& a, const fs::path& b)
+{
+    std::error_code error;
+    return fs::equivalent(a, b, error) || Resolved(a) == Resolved(b);
+}
+
+std::string ExtractFileName(std::string_view path)
+{
+    return std::string(path.substr(path.rfind('/') + 1));
+}
+
+std::string ExtractFilePath(std::string_view path)
+{
+    return std::string(path.substr(0, path.rfind('/') + 1));
+}
+
+std::string ExtractFileDir(std::string_view path)
+{
+    std::string folder = ExtractFilePath(path);
+    if (folder.size() > 1)
+        folder.pop_back();
+    return folder;
+}
+
+std::string ExtractFileExt(std::string_view path)
+{
+    const std::size_t last = path.find_last_of("./");
+    return last != std::string_view::npos && path[last] == '.' ? std::string(path.substr(last)) : "";
+}
+
+std::string ChangeFileExt(std::string_view path, std::string_view extension)
+{
+    path.remove_suffix(ExtractFileExt(path).size());
+    return std::string(path).append(extension);
+}
+
+std::string ProgramFolder()
+{
+    if (!chosenProgramFolder.empty())
+        return chosenProgramFolder;
+    static const std::string own = ExtractFilePath(fs::read_symlink("/proc/self/exe").string());
+    return own;
+}
+
+void SetProgramFolder(const fs::path& folder)
+{
+    chosenProgramFolder = folder / "";
+}
+
+fs::path HomeFolder()
+{
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return home;
+    const passwd* user = ::getpwuid(::getuid());
+    return user ? user->pw_dir : "/";
+}
+
+fs::path ConfigFolder()
+{
+    const char* chosen = std::getenv("XDG_CONFIG_HOME");
+    return (chosen && *chosen == '/' ? chosen : HomeFolder() / ".config") / "pelmora";
+}
+
+} // namespace pelmora

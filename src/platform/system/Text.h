@@ -1,0 +1,83 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// Routines on text held as bytes. Case is folded for the ASCII letters only, since stored files rely on it.
+/// A returned view points into the argument.
+namespace pelmora {
+
+inline constexpr std::string_view kLineBreak = "\r\n";
+
+constexpr char LowerCase(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+constexpr char UpperCase(char c)
+{
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+std::string LowerCase(std::string_view text);
+std::string UpperCase(std::string_view text);
+
+/// Without the bytes 0 to 32 at either end.
+constexpr std::string_view Trim(std::string_view text)
+{
+    while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ')
+        text.remove_suffix(1);
+    return text;
+}
+
+/// Equal but for case.
+constexpr bool SameText(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (LowerCase(a[i]) != LowerCase(b[i]))
+            return false;
+    }
+    return true;
+}
+
+/// Whether `text` begins with `prefix`, but for case.
+constexpr bool StartsText(std::string_view prefix, std::string_view text)
+{
+    return SameText(prefix, text.substr(0, prefix.size()));
+}
+
+/// Where `part` first occurs in `text`, but for case; `npos` when it does not, and for an empty `part`.
+std::size_t FindText(std::string_view part, std::string_view text);
+
+/// A 32-bit decimal integer with an optional sign, after optional blanks and with nothing behind it.
+std::optional<int> TryStrToInt(std::string_view text);
+int StrToIntDef(std::string_view text, int fallback);
+/// Throws when the text is no integer.
+int StrToInt(std::string_view text);
+
+/// A finite decimal number with "." as its separator, whatever the locale.
+std::optional<double> TryStrToFloat(std::string_view text);
+double StrToFloatDef(std::string_view text, double fallback);
+/// The shortest general form with at most 15 digits and "." as its separator.
+std::string FloatToStr(double value);
+
+/// The decimal separator of the user's locale: ',' or '.'.
+char DecimalSeparator();
+
+/// Removes the first line from `text` and returns it. A line ends at CR LF, CR, LF or the end of the text.
+std::string_view TakeLine(std::string_view& text);
+std::vector<std::string> SplitLines(std::string_view text);
+/// Every line followed by CR LF.
+std::string JoinLines(const std::vector<std::string>& lines);
+
+bool IsValidUtf8(std::string_view bytes);
+/// Valid UTF-8 as it is; any other text read as Windows-1252.
+std::string ToUtf8(std::string_view bytes);
+
+} // namespace pelmora
