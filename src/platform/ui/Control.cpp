@@ -1,0 +1,349 @@
+#include "platform/ui/Control.h"
+
+#include "platform/ui/Guard.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QScopedValueRollback>
+#include <QToolTip>
+
+#include <algorithm>
+
+namespace pelmora {
+
+namespace {
+
+constexpr char kAlignProperty[] = "pelmoraAlign";
+
+const TControl* ControlAbove(const QWidget& widget)
+{
+    for (const QWidget* parent = widget.parentWidget(); parent; parent = parent->parentWidget())
+        if (const auto* control = qobject_cast<const TControl*>(parent))
+            return control;
+    return nullptr;
+}
+
+void RealignParent(const QWidget& widget)
+{
+    if (auto* parent = qobject_cast<TControl*>(widget.parentWidget()))
+        parent->Realign();
+}
+
+int DistanceFromEdge(const QWidget& widget, TAlign align)
+{
+    const TRect bounds = FromQRect(widget.geometry());
+    switch (align) {
+    case alTop: return bounds.Top;
+    case alBottom: return -bounds.Bottom;
+    case alLeft: return bounds.Left;
+    case alRight: return -bounds.Right;
+    default: return 0;
+    }
+}
+
+TRect PlaceAlong(const TRect& area, TAlign align, QSize size)
+{
+    switch (align) {
+    case alTop: return {area.Left, area.Top, area.Right, area.Top + size.height()};
+    case alBottom: return {area.Left, area.Bottom - size.height(), area.Right, area.Bottom};
+    case alLeft: return {area.Left, area.Top, area.Left + size.width(), area.Bottom};
+    case alRight: return {area.Right - size.width(), area.Top, area.Right, area.Bottom};
+    default: return area;
+    }
+}
+
+} // namespace
+
+TControl::TControl(QWidget* parent) : QWidget(parent), knownSize_(size())
+{
+    setMouseTracking(true);
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget*, QWidget* focused) { NoticeFocus(focused); });
+}
+
+TControl::~TControl()
+{
+    // Qt moves the focus away only after this part of the object is gone.
+    disconnect(qApp, nullptr, this, nullptr);
+}
+
+void TControl::SetBounds(int left, int top, int width, int height)
+{
+    const QRect before = geometry();
+    wantedSize_ = QSize(width, height).expandedTo({0, 0});
+    setGeometry({{left, top}, wantedSize_});
+    if (geometry() == before)
+        return;
+    updateGeometry();
+    NoticeSize();
+    if (Align() != alNone)
+        RealignParent(*this);
+}
+
+void TControl::NoticeSize()
+{
+    if (!Store(knownSize_, size()))
+        return;
+    Realign();
+    Resize();
+}
+
+void TControl::Resize()
+{
+    Q_EMIT OnResize();
+}
+
+TAlign TControl::Align() const
+{
+    return AlignOf(*this);
+}
+
+void TControl::SetAlign(TAlign value)
+{
+    SetAlignOf(*this, value);
+}
+
+void TControl::Realign()
+{
+    if (aligning_)
+        return;
+    const QScopedValueRollback aligning(aligning_, true);
+    AlignControls(ClientRect());
+}
+
+void TControl::AlignControls(TRect area)
+{
+    for (const TAlign align : {alTop, alBottom, alLeft, alRight, alClient}) {
+        QWidgetList children = ChildControls(*this);
+        children.removeIf(
+            [=](QWidget* child) { return AlignOf(*child) != align || !IsShownWithParent(*child); });
+        std::ranges::stable_sort(children, {},
+                                 [=](QWidget* child) { return DistanceFromEdge(*child, align); });
+        for (QWidget* child : children) {
+            const QSize asked = child->size();
+            SetBoundsOf(*child, PlaceAlong(area, align, asked));
+            // A child may answer a new length with another thickness, as a dock does.
+            if (PlaceAlong(area, align, child->size()) != PlaceAlong(area, align, asked))
+                SetBoundsOf(*child, PlaceAlong(area, align, child->size()));
+            area.Top += align == alTop ? child->height() : 0;
+            area.Bottom -= align == alBottom ? child->height() : 0;
+            area.Left += align == alLeft ? child->width() : 0;
+            area.Right -= align == alRight ? child->width() : 0;
+        }
+    }
+}
+
+bool TControl::Visible() const
+{
+    return IsShownWithParent(*this);
+}
+
+void TControl::setVisible(bool visible)
+{
+    const bool before = Visible();
+    QWidget::setVisible(visible);
+    if (Visible() == before)
+        return;
+    if (Align() != alNone)
+        RealignParent(*this);
+    VisibleChanged();
+}
+
+TFont TControl::Font() const
+{
+    if (font_)
+        return *font_;
+    const TControl* above = ControlAbove(*this);
+    return above ? above->Font() : TFont();
+}
+
+void TControl::SetFont(const TFont& value)
+{
+    if (!Store(font_, value))
+        return;
+    setFont(value.ToQFont());
+    NoticeFont();
+}
+
+void TControl::SetParentFont(bool value)
+{
+    if (!value) {
+        SetFont(Font());
+    } else if (Store(font_, std::nullopt)) {
+        setFont({});
+        NoticeFont();
+    }
+}
+
+void TControl::NoticeFont()
+{
+    FontChanged();
+    for (TControl* control : findChildren<TControl*>())
+        if (control->ParentFont())
+            control->FontChanged();
+    update();
+}
+
+bool TControl::ShowHint() const
+{
+    if (showHint_)
+        return *showHint_;
+    const TControl* above = ControlAbove(*this);
+    return above && above->ShowHint();
+}
+
+void TControl::SetParentShowHint(bool value)
+{
+    showHint_ = value ? std::nullopt : std::optional(ShowHint());
+}
+
+void TControl::NoticeFocus(const QWidget* focused)
+{
+    // The focus stays where it is while another window is active.
+    if (!focused || focused->window() != window())
+        return;
+    if (Store(holdsFocus_, focused == this || isAncestorOf(focused)))
+        Guard([this] { holdsFocus_ ? Q_EMIT OnEnter() : Q_EMIT OnExit(); });
+}
+
+void TControl::Click()
+{
+    Q_EMIT OnClick();
+}
+
+void TControl::DblClick()
+{
+    Q_EMIT OnDblClick();
+}
+
+void TControl::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint position)
+{
+    Q_EMIT OnMouseDown(button, shift, position);
+}
+
+void TControl::MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, QPoint position)
+{
+    Q_EMIT OnMouseMove(buttons, shift, position);
+}
+
+void TControl::MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint position)
+{
+    Q_EMIT OnMouseUp(button, shift, position);
+}
+
+void TControl::MouseEnter()
+{
+    Q_EMIT OnMouseEnter();
+}
+
+void TControl::MouseLeave()
+{
+    Q_EMIT OnMouseLeave();
+}
+
+void TControl::HandleButton(const QMouseEvent& event)
+{
+    // A handler may destroy the control.
+    const QPointer alive(this);
+    const bool left = event.button() == Qt::LeftButton;
+    if (event.type() == QEvent::MouseButtonRelease) {
+        if (left && std::exchange(clicking_, false) && ClickEvents && rect().contains(event.pos()))
+            Click();
+        if (alive)
+            MouseUp(event.button(), event.modifiers(), event.pos());
+        return;
+    }
+    if (left)
+        clicking_ = event.type() == QEvent::MouseButtonPress;
+    if (left && !clicking_)
+        DblClick();
+    if (alive)
+        MouseDown(event.button(), event.modifiers(), event.pos());
+}
+
+bool TControl::HandleInput(QEvent& event)
+{
+    switch (event.type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
+        if (isEnabled())
+            HandleButton(static_cast<QMouseEvent&>(event));
+        return true;
+    case QEvent::MouseMove:
+        if (const auto& move = static_cast<QMouseEvent&>(event); isEnabled())
+            MouseMove(move.buttons(), move.modifiers(), move.pos());
+        return true;
+    case QEvent::Enter: MouseEnter(); return true;
+    case QEvent::Leave: MouseLeave(); return true;
+    case QEvent::ToolTip: {
+        const auto& help = static_cast<QHelpEvent&>(event);
+        QToolTip::showText(help.globalPos(), ShowHint() ? HintAt(help.pos()) : QString(), this);
+        return true;
+    }
+    case QEvent::ContextMenu:
+        if (PopupMenu)
+            PopupMenu->popup(static_cast<QContextMenuEvent&>(event).globalPos());
+        return !PopupMenu.isNull();
+    default: return false;
+    }
+}
+
+bool TControl::event(QEvent* event)
+{
+    bool handled = true;
+    Guard([&] {
+        if (event->type() == QEvent::Resize)
+            NoticeSize();
+        else if (event->type() == QEvent::LayoutRequest)
+            Realign();
+        handled = HandleInput(*event);
+    });
+    return handled || QWidget::event(event);
+}
+
+void TControl::paintEvent(QPaintEvent*)
+{
+    // A message box would paint the control again, so a fault in painting is only logged.
+    try {
+        TCanvas canvas(*this);
+        canvas.Font = Font();
+        Paint(canvas);
+    } catch (const std::exception& error) {
+        qWarning("%s", error.what());
+    }
+}
+
+TAlign AlignOf(const QWidget& widget)
+{
+    return static_cast<TAlign>(widget.property(kAlignProperty).toInt());
+}
+
+void SetAlignOf(QWidget& widget, TAlign align)
+{
+    widget.setProperty(kAlignProperty, static_cast<int>(align));
+    RealignParent(widget);
+}
+
+void SetBoundsOf(QWidget& widget, const TRect& bounds)
+{
+    if (auto* control = qobject_cast<TControl*>(&widget))
+        control->SetBounds(bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
+    else
+        widget.setGeometry({bounds.TopLeft(), bounds.Size().expandedTo({0, 0})});
+}
+
+bool IsShownWithParent(const QWidget& widget)
+{
+    return !widget.isHidden() || !widget.testAttribute(Qt::WA_WState_ExplicitShowHide);
+}
+
+QWidgetList ChildControls(const QWidget& parent)
+{
+    QWidgetList children = parent.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    children.removeIf([](QWidget* child) { return child->isWindow(); });
+    return children;
+}
+
+} // namespace pelmora

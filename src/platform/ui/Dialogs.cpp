@@ -1,0 +1,168 @@
+#include "platform/ui/Dialogs.h"
+
+#include "platform/ui/Application.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Strings.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace pelmora {
+
+namespace {
+
+/// A message box that can always be dismissed without an answer. Qt's own would pick "No" for the user.
+class TMessageBox : public QMessageBox {
+public:
+    TMessageBox(Icon icon, const QString& title, QString text)
+        : QMessageBox(icon, title, {}, NoButton,
+                      QApplication::activeModalWidget() ? QApplication::activeModalWidget()
+                                                        : QApplication::activeWindow())
+    {
+        setTextFormat(Qt::PlainText);
+        setText(text.replace(u"\r\n"_qs, u"\n"_qs).replace(u'\r', u'\n'));
+    }
+
+    TModalResult Ask(std::initializer_list<TModalResult> answers)
+    {
+        TModalResult result = mrCancel;
+        for (const TModalResult answer : answers) {
+            QPushButton* button = addButton(Caption(answer), AcceptRole);
+            connect(button, &QPushButton::clicked, this, [&result, answer] { result = answer; });
+            if (!defaultButton())
+                setDefaultButton(button);
+        }
+        const TNormalCursor cursor;
+        exec();
+        return result;
+    }
+
+protected:
+    void closeEvent(QCloseEvent* event) override { QDialog::closeEvent(event); }
+
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->matches(QKeySequence::Cancel))
+            reject();
+        else
+            QMessageBox::keyPressEvent(event);
+    }
+
+private:
+    static QString Caption(TModalResult answer)
+    {
+        switch (answer) {
+        case mrYes: return u"&Yes"_qs;
+        case mrNo: return u"&No"_qs;
+        case mrCancel: return u"&Cancel"_qs;
+        default: return u"&OK"_qs;
+        }
+    }
+};
+
+QStringList NameFilters(const QString& filter)
+{
+    const QStringList parts = filter.split(u'|');
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QString description = parts[i].section(u'(', 0, 0).trimmed();
+        const QString patterns = QString(parts[i + 1]).replace(u"*.*"_qs, u"*"_qs).replace(u';', u' ');
+        filters << u"%1 (%2)"_qs.arg(description, patterns);
+    }
+    return filters;
+}
+
+std::optional<QString> ChooseFile(QWidget* owner, const TFileDialogOptions& options,
+                                  QFileDialog::AcceptMode mode)
+{
+    QFileDialog dialog(owner, options.Title, options.InitialDir);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !options.OverwritePrompt);
+    // A desktop's own dialog would get the default extension only after it has asked about overwriting.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setDefaultSuffix(options.DefaultExt);
+    if (!options.Filter.isEmpty())
+        dialog.setNameFilters(NameFilters(options.Filter));
+    dialog.selectFile(options.FileName);
+    const TNormalCursor cursor;
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.selectedFiles().value(0);
+}
+
+} // namespace
+
+TForm::TForm(QWidget* owner) : QDialog(owner) {}
+
+TModalResult TForm::ShowModal()
+{
+    const TNormalCursor cursor;
+    return static_cast<TModalResult>(exec());
+}
+
+void TForm::SetModalResult(TModalResult result)
+{
+    done(result);
+}
+
+void TForm::EndWith(QAbstractButton* button, TModalResult result)
+{
+    connect(button, &QAbstractButton::clicked, this, [this, result] { SetModalResult(result); });
+}
+
+void TForm::setVisible(bool visible)
+{
+    if (visible != isVisible())
+        Guard([&] { visible ? FormShow() : FormHide(); });
+    QDialog::setVisible(visible);
+}
+
+void TForm::done(int result)
+{
+    const TModalResult answer = result == Rejected ? mrCancel : static_cast<TModalResult>(result);
+    bool mayClose = false;
+    Guard([&] { mayClose = FormCloseQuery(answer); });
+    if (mayClose)
+        QDialog::done(answer);
+}
+
+void ShowMessage(const QString& text)
+{
+    TMessageBox(QMessageBox::NoIcon, QApplication::applicationName(), text).Ask({mrOk});
+}
+
+TModalResult MessageDlg(const QString& text, TMsgDlgType type, std::initializer_list<TModalResult> buttons)
+{
+    static const std::pair<QMessageBox::Icon, QString> kLooks[] = {
+        {QMessageBox::Warning, u"Warning"_qs},
+        {QMessageBox::Critical, u"Error"_qs},
+        {QMessageBox::Information, u"Information"_qs},
+        {QMessageBox::Question, u"Confirm"_qs}};
+    return TMessageBox(kLooks[type].first, kLooks[type].second, text).Ask(buttons);
+}
+
+void ShowException(const std::exception& error)
+{
+    TMessageBox(QMessageBox::Critical, QApplication::applicationName(), ToQString(error.what())).Ask({mrOk});
+}
+
+void Beep()
+{
+    QApplication::beep();
+}
+
+std::optional<QString> ChooseFileToOpen(QWidget* owner, const TFileDialogOptions& options)
+{
+    return ChooseFile(owner, options, QFileDialog::AcceptOpen);
+}
+
+std::optional<QString> ChooseFileToSave(QWidget* owner, const TFileDialogOptions& options)
+{
+    return ChooseFile(owner, options, QFileDialog::AcceptSave);
+}
+
+} // namespace pelmora

@@ -1,0 +1,56 @@
+#include "platform/ui/Strings.h"
+
+#include "platform/system/Text.h"
+
+namespace pelmora {
+
+QString ToQString(std::string_view bytes)
+{
+    return QString::fromStdString(ToUtf8(bytes));
+}
+
+std::string ToBytes(const QString& text)
+{
+    return text.toStdString();
+}
+
+QString StripHotkey(const QString& caption)
+{
+    QString text;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && ++i == caption.size())
+            break;
+        text += caption[i];
+    }
+    return text;
+}
+
+int HotkeyIndex(const QString& caption)
+{
+    int index = 0;
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i, ++index)
+        if (caption[i] == u'&' && caption[++i] != u'&')
+            return index;
+    return -1;
+}
+
+bool IsAccel(QChar key, const QString& caption)
+{
+    const int index = HotkeyIndex(caption);
+    return index >= 0 && StripHotkey(caption).at(index).toUpper() == key.toUpper();
+}
+
+QString EscapeHotkey(QString text)
+{
+    return text.replace(u'&', u"&&"_qs);
+}
+
+QString VersionText(std::uint32_t number)
+{
+    return u"%1.%2.%3.%4"_qs.arg(number >> 24)
+        .arg(number >> 16 & 255)
+        .arg(number >> 8 & 255)
+        .arg(number & 255);
+}
+
+} // namespace pelmora
