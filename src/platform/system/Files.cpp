@@ -19,16 +19,17 @@ namespace {
 
 std::string chosenProgramFolder;
 
+template <typename Error = Exception>
 [[noreturn]] void Fail(std::string_view action, const fs::path& file, std::string_view reason)
 {
-    throw Exception("Cannot " + std::string(action) + " file \"" + file.string() + "\". " +
-                    std::string(reason));
+    throw Error("Cannot " + std::string(action) + " file \"" + file.string() + "\". " + std::string(reason));
 }
 
+template <typename Error = Exception>
 void CheckWrite(bool succeeded, const fs::path& target)
 {
     if (!succeeded)
-        Fail("write", target, std::generic_category().message(errno));
+        Fail<Error>("write", target, std::generic_category().message(errno));
 }
 
 /// The end of a chain of links, which need not exist.
@@ -82,15 +83,15 @@ public:
             const ssize_t written = ::write(file_.Number(), bytes.data(), bytes.size());
             if (written < 0 && errno == EINTR)
                 continue;
-            CheckWrite(written > 0, target_);
+            CheckWrite<EWriteError>(written > 0, target_);
             bytes.remove_prefix(static_cast<std::size_t>(written));
         }
     }
 
     void TakePlaceOf(const fs::path& file)
     {
-        CheckWrite(::fsync(file_.Number()) == 0, target_);
-        CheckWrite(file_.Close(), target_);
+        CheckWrite<EWriteError>(::fsync(file_.Number()) == 0, target_);
+        CheckWrite<EWriteError>(file_.Close(), target_);
         CheckWrite(::rename(path_.c_str(), file.c_str()) == 0, target_);
         placed_ = true;
     }

@@ -1,10 +1,18 @@
 #pragma once
 
+#include "platform/system/Exception.h"
+
 #include <filesystem>
 #include <string>
 #include <string_view>
 
 namespace pelmora {
+
+/// The disk did not take the bytes of a file that could be opened; as a rule it is full.
+class EWriteError : public Exception {
+public:
+    using Exception::Exception;
+};
 
 /// The whole content of a file. Throws when it cannot be read.
 std::string ReadFile(const std::filesystem::path& file);

@@ -1,0 +1,296 @@
+#include "model/ClassZirozuzovez.h"
+
+#include "platform/system/Files.h"
+#include "platform/system/Text.h"
+#include "storage/ClassZTTextFile.h"
+#include "storage/ZTStringUtil.h"
+#include "storage/archive/ArchiveErrors.h"
+
+#include <array>
+#include <utility>
+
+namespace pelmora {
+
+namespace {
+
+/// Raises a flag for as long as it lives.
+class TBusyFlag {
+public:
+    explicit TBusyFlag(bool& flag) : flag_(flag) { flag_ = true; }
+    ~TBusyFlag() { flag_ = false; }
+    TBusyFlag(const TBusyFlag&) = delete;
+    TBusyFlag& operator=(const TBusyFlag&) = delete;
+
+private:
+    bool& flag_;
+};
+
+std::string_view FindHeaderTag(std::string_view line)
+{
+    return FindTag({kTagFileVersion, kTagFileTitle, kTagCountListAtt, kTagImeMode, kTagPasswordHash}, line);
+}
+
+bool HasBookLine(std::string_view text)
+{
+    constexpr std::array kMarkers{kBeginBook, kBeginCategories, kBeginAttributes, kBeginEntities, kEndBook};
+    while (!text.empty()) {
+        const std::string_view line = TakeLine(text);
+        if (std::ranges::count(kMarkers, line) > 0 ||
+            (line.starts_with(kTagSeparator) && !FindHeaderTag(line).empty()))
+            return true;
+    }
+    return false;
+}
+
+std::filesystem::path InProgramFolder(std::string_view name)
+{
+    return ProgramFolder().append(name);
+}
+
+/// Throws for whatever would otherwise open as an empty book, for the next save to overwrite.
+TZTTextFile OpenBookFile(const std::filesystem::path& name)
+{
+    TZTTextFile file;
+    file.Key = LockKey();
+    file.Reset(name);
+    if (file.NoLoad)
+        throw EInvalidKey();
+    const bool isEmptyFile = !file.Compressed && file.Eof();
+    if (!isEmptyFile && !HasBookLine(file.Lines()))
+        throw Exception("File is damaged or is not an address book: " + name.string());
+    return file;
+}
+
+} // namespace
+
+/// All that a book file fills, with the values of an empty book.
+struct TZirozuzOvez::TContents {
+    TCategories Categories;
+    TAttributes Attributes;
+    TEntities ViewList{false};
+    TEntities Entities{true, nullptr, &ViewList};
+    std::string FileVersion = "[unknown]";
+    std::string FileTitle = "[untitled]";
+    int CountListAtt = 1;
+    TZTPassword Password;
+};
+
+TZirozuzOvez::TZirozuzOvez() : previous_(ZirozuzOvez)
+{
+    Clear();
+    PointGlobalsAt(this);
+}
+
+TZirozuzOvez::~TZirozuzOvez()
+{
+    PointGlobalsAt(previous_);
+}
+
+void TZirozuzOvez::PointGlobalsAt(TZirozuzOvez* document)
+{
+    ZirozuzOvez = document;
+    Attributes = document ? &document->attributes_ : nullptr;
+    Categories = document ? &document->categories_ : nullptr;
+}
+
+void TZirozuzOvez::SwapContents(TContents& other)
+{
+    categories_.Swap(other.Categories);
+    attributes_.Swap(other.Attributes);
+    ViewList.Swap(other.ViewList);
+    Entities.Swap(other.Entities);
+    std::swap(FileVersion, other.FileVersion);
+    std::swap(FileTitle, other.FileTitle);
+    std::swap(CountListAtt, other.CountListAtt);
+    std::swap(Password, other.Password);
+}
+
+void TZirozuzOvez::Clear()
+{
+    TContents empty;
+    SwapContents(empty);
+    Saving = false;
+    Loading = false;
+    StartupFile.clear();
+}
+
+void TZirozuzOvez::LoadFromFile(const std::filesystem::path& name, bool readOnly)
+{
+    // A copy, as the name may be StartupFile itself, which the load clears.
+    std::filesystem::path fileName = name;
+    TZTTextFile file = OpenBookFile(fileName);
+    readOnly = readOnly || HasReadOnlyAttribute(fileName);
+    LoadBook(file);
+    FileName = std::move(fileName);
+    ReadOnly = readOnly;
+    ClearModified();
+}
+
+bool TZirozuzOvez::ReadPasswordHash(const std::filesystem::path& name, std::string& text)
+{
+    text.clear();
+    if (!FileExists(name))
+        throw Exception("File not found: " + name.string());
+    TZTTextFile file = OpenBookFile(name);
+    // Most books have no password, and one pass over the text is much cheaper than taking it apart.
+    if (!ContainsCI(kTagPasswordHash, file.Lines()))
+        return false;
+    while (!file.Eof()) {
+        const std::string_view line = file.ReadLine();
+        if (!FindTag({kTagPasswordHash}, line).empty()) {
+            text = TagValue(line);
+            return true;
+        }
+    }
+    return false;
+}
+
+void TZirozuzOvez::LoadBook(TZTTextFile& file)
+{
+    const TBusyFlag busy(Loading);
+    const std::uint8_t oldImeMode = ImeMode;
+    TContents setAside;
+    SwapContents(setAside);
+    try {
+        while (!file.Eof()) {
+            const std::string_view line = file.ReadLine();
+            if (line == kEndBook)
+                break;
+            ReadBookLine(line, file);
+        }
+        categories_.EnsureSearchResults();
+    } catch (...) {
+        SwapContents(setAside);
+        ImeMode = oldImeMode;
+        throw;
+    }
+    StartupFile.clear();
+}
+
+void TZirozuzOvez::ReadBookLine(std::string_view line, TZTTextFile& file)
+{
+    const std::string_view tag = FindHeaderTag(line);
+    if (tag == kTagFileVersion)
+        FileVersion = TagValue(line);
+    else if (tag == kTagFileTitle)
+        FileTitle = TagValue(line);
+    else if (tag == kTagCountListAtt)
+        CountListAtt = TagInt(line, 1);
+    else if (tag == kTagImeMode)
+        SetImeModeText(TagValue(line));
+    else if (tag == kTagPasswordHash)
+        SetPasswordHashText(TagValue(line));
+    else if (line == kBeginAttributes)
+        attributes_.ReadFromText(file);
+    else if (line == kBeginEntities)
+        Entities.ReadFromText(file);
+    else if (line == kBeginCategories)
+        categories_.LoadFromTextFile(file);
+}
+
+void TZirozuzOvez::SaveBook(TZTTextFile& file)
+{
+    const TBusyFlag busy(Saving);
+    file.WriteLine(kBeginBook);
+    file.WriteLine(kTagFileVersion, FileVersion);
+    file.WriteLine(kTagImeMode, ImeModeText());
+    if (HasPassword())
+        file.WriteLine(kTagPasswordHash, Password.AsHex());
+    file.WriteLine(kTagFileTitle, FileTitle);
+    file.WriteLine(kTagCountListAtt, std::to_string(CountListAtt));
+    // Categories come first, as an item that is read keeps only those that are already known.
+    categories_.SaveToTextFile(file);
+    attributes_.WriteToText(file);
+    Entities.WriteToText(file);
+    file.WriteLine(kEndBook);
+}
+
+void TZirozuzOvez::WriteFile(const std::filesystem::path& name)
+{
+    TZTTextFile file;
+    file.Key = LockKey();
+    file.Compressed = HasPassword();
+    file.Rewrite(name);
+    SaveBook(file);
+    file.Close();
+}
+
+void TZirozuzOvez::SaveToFile(const std::filesystem::path& name)
+{
+    WriteFile(name);
+    FileName = name;
+}
+
+void TZirozuzOvez::Save()
+{
+    SaveToFile(IsFirstFile() && !FileExists(AddressFileName()) ? AddressFileName() : FileName);
+    ClearModified();
+}
+
+void TZirozuzOvez::SaveAs(const std::filesystem::path& name)
+{
+    if (SameText(name.filename().string(), kFirstFile)) {
+        throw Exception("Can not save to file: " + std::string(kFirstFile) +
+                        ".\rPlease specify another file name using file/save as.");
+    }
+    SaveToFile(name);
+    ClearModified();
+}
+
+void TZirozuzOvez::SaveCopy(const std::filesystem::path& name)
+{
+    Settings.BackupDirectory = ExtractFileDir(name.string());
+    WriteFile(name);
+}
+
+void TZirozuzOvez::SetImeModeText(std::string_view text)
+{
+    ImeMode = static_cast<std::uint8_t>(StrToIntDef(text, kDefaultImeMode));
+}
+
+std::string TZirozuzOvez::Caption() const
+{
+    return FileTitle + " (" + FileName.filename().string() + ")";
+}
+
+bool TZirozuzOvez::IsFirstFile() const
+{
+    return FileName.filename() == kFirstFile;
+}
+
+std::filesystem::path TZirozuzOvez::ConfigFileName() const
+{
+    return ChangeFileExt(FileName.string(), kImportTemplateExtension);
+}
+
+std::filesystem::path TZirozuzOvez::AddressFileName()
+{
+    return InProgramFolder(kAddressFile);
+}
+
+std::filesystem::path TZirozuzOvez::FirstFileName()
+{
+    return InProgramFolder(kFirstFile);
+}
+
+std::filesystem::path TZirozuzOvez::HelpFileName()
+{
+    return InProgramFolder("help.txt");
+}
+
+std::filesystem::path TZirozuzOvez::ReadmeFileName()
+{
+    return InProgramFolder("readme.txt");
+}
+
+std::filesystem::path TZirozuzOvez::ManualFileName()
+{
+    return InProgramFolder("pelmora-manual");
+}
+
+std::filesystem::path TZirozuzOvez::ExportSettingsFileName()
+{
+    return InProgramFolder(kExportSettingsFile);
+}
+
+} // namespace pelmora

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "model/ClassAttributes.h"
+#include "model/ClassCategories.h"
+#include "model/ClassEntities.h"
+#include "storage/classZTPassword.h"
+#include "storage/classZirozuzovezSettings.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace pelmora {
+
+/// The open address book, with its file and the program's preferences.
+/// While it lives, the globals ZirozuzOvez, Attributes and Categories point at it and its lists.
+/// A second document, as in a test, stands in for the first and must die before it.
+class TZirozuzOvez {
+public:
+    /// Leaves the choice of the input method to the system.
+    static constexpr std::uint8_t kDefaultImeMode = 3;
+
+    TZirozuzOvez();
+    ~TZirozuzOvez();
+
+    TZirozuzovezSettings Settings;
+    TZTPassword Password;
+    /// The hits of the last search.
+    TEntities ViewList{false, this};
+    /// Every item of the book.
+    TEntities Entities{true, this, &ViewList};
+
+    std::string FileVersion;
+    std::string FileTitle;
+    /// How many visible attributes make up a display name.
+    int CountListAtt = 1;
+    std::uint8_t ImeMode = kDefaultImeMode;
+
+    std::filesystem::path FileName;
+    /// The book named on the command line; Clear and every load forget it.
+    std::filesystem::path StartupFile;
+    bool Modified = false;
+    bool ReadOnly = false;
+    bool Loading = false;
+    bool Saving = false;
+
+    /// Empties the book. FileName, Modified, ReadOnly and ImeMode stay.
+    void Clear();
+
+    /// The password is not asked for here: see ReadPasswordHash. When it throws, the document is as it was,
+    /// down to the addresses of its items, attributes and categories.
+    void LoadFromFile(const std::filesystem::path& name, bool readOnly = false);
+    /// Whether the file has a password hash, and its text. Throws for a file that is missing, locked with
+    /// another key, damaged or no book.
+    static bool ReadPasswordHash(const std::filesystem::path& name, std::string& text);
+
+    /// Saves under FileName; but the template goes to the default book while there is none.
+    /// When any of the ways to save throws, the old file, FileName and Modified stay.
+    void Save();
+    /// Refuses the name of the template.
+    void SaveAs(const std::filesystem::path& name);
+    /// Makes it the open file, and leaves Modified alone.
+    void SaveToFile(const std::filesystem::path& name);
+    /// Writes a backup and remembers its folder in the preferences.
+    void SaveCopy(const std::filesystem::path& name);
+
+    /// Replaces the book by the one in the text, whole or not at all.
+    void LoadBook(TZTTextFile& file);
+    void SaveBook(TZTTextFile& file);
+
+    void SetModified() { Modified = true; }
+    void ClearModified() { Modified = false; }
+    bool NeedsSave() const { return Modified && !ReadOnly; }
+    bool HasPassword() const { return Password.HasPassword(); }
+    void SetPasswordHashText(std::string_view text) { Password.SetFromHex(text); }
+    std::string ImeModeText() const { return std::to_string(ImeMode); }
+    void SetImeModeText(std::string_view text);
+
+    const std::filesystem::path& GetFileName() const { return FileName; }
+    /// The title of the main window.
+    std::string Caption() const;
+    bool IsFirstFile() const;
+    /// The book's import template.
+    std::filesystem::path ConfigFileName() const;
+
+    /// The default book. This and the following lie in the program's folder.
+    static std::filesystem::path AddressFileName();
+    /// The template of new books.
+    static std::filesystem::path FirstFileName();
+    static std::filesystem::path HelpFileName();
+    static std::filesystem::path ReadmeFileName();
+    static std::filesystem::path ManualFileName();
+    static std::filesystem::path ExportSettingsFileName();
+
+private:
+    struct TContents;
+
+    static void PointGlobalsAt(TZirozuzOvez* document);
+    void SwapContents(TContents& other);
+    void ReadBookLine(std::string_view line, TZTTextFile& file);
+    void WriteFile(const std::filesystem::path& name);
+
+    TCategories categories_;
+    TAttributes attributes_{this};
+    TZirozuzOvez* previous_;
+};
+
+inline TZirozuzOvez* ZirozuzOvez = nullptr;
+
+} // namespace pelmora

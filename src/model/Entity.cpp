@@ -1,0 +1,190 @@
+#include "model/ClassEntities.h"
+
+#include "model/ClassZirozuzovez.h"
+#include "platform/system/Text.h"
+#include "storage/ClassZTTextFile.h"
+#include "storage/ZTStringUtil.h"
+
+namespace pelmora {
+
+void TEntity::Assign(const TEntity& source)
+{
+    if (&source == this)
+        return;
+    ID = source.ID;
+    book_ = source.book_;
+    categories_ = source.categories_;
+    attributesRead_ = source.attributesRead_;
+    values_.clear();
+    values_.reserve(source.values_.size());
+    for (const auto& value : source.values_)
+        AddInstance().Assign(*value);
+}
+
+TAttributeInstance& TEntity::GetInstance(int index) const
+{
+    if (index < 0 || index >= InstanceCount())
+        throw Exception("List index: " + std::to_string(index) + " out of bounds");
+    return *values_[index];
+}
+
+TAttributeInstance& TEntity::AddInstance()
+{
+    return *values_.emplace_back(std::make_unique<TAttributeInstance>());
+}
+
+void TEntity::DeleteInstance(int index)
+{
+    const TAttributeInstance* doomed = &GetInstance(index);
+    std::erase_if(values_, [doomed](const auto& value) { return value.get() == doomed; });
+}
+
+TAttributeInstance* TEntity::FindInstance(std::string_view name) const
+{
+    name = Trim(name);
+    for (const auto& value : values_) {
+        if (SameText(value->AttributeName(), name))
+            return value.get();
+    }
+    return nullptr;
+}
+
+std::string_view TEntity::ValueText(std::string_view name) const
+{
+    const TAttributeInstance* value = FindInstance(name);
+    return value ? value->TextView() : std::string_view();
+}
+
+TAttributeInstance& TEntity::FindOrCreateInstance(std::string_view name)
+{
+    if (TAttributeInstance* found = FindInstance(name))
+        return *found;
+    TAttributeInstance& value = AddInstance();
+    value.SetAttributeName(name);
+    value.SetText("");
+    return value;
+}
+
+TAttributeInstance* TEntity::InstanceForAttrIndex(int index)
+{
+    return Attributes->IndexInRange(index) ? &FindOrCreateInstance(Attributes->GetItems(index).Name)
+                                           : nullptr;
+}
+
+std::string TEntity::GetCategoryFromIndex(int index) const
+{
+    if (index < 0 || index >= CategoryCount())
+        throw Exception("Internal error in TEntity.GetCategoryFromIndex:\rCategory index out of bounds");
+    return std::string(Trim(categories_[index]));
+}
+
+TCategory* TEntity::GetCategoryObject(int index) const
+{
+    return pelmora::Categories->FindByName(GetCategoryFromIndex(index));
+}
+
+int TEntity::IndexOfCategory(std::string_view name) const
+{
+    for (int index = 0; index < CategoryCount(); ++index) {
+        if (SameNormalName(categories_[index], name))
+            return index;
+    }
+    return -1;
+}
+
+bool TEntity::InCategory(std::string_view name) const
+{
+    name = Trim(name);
+    return name.empty() || SameText(name, kAllCategory) || IndexOfCategory(name) >= 0;
+}
+
+void TEntity::AddCategory(std::string_view name)
+{
+    if (!InCategory(name) && pelmora::Categories->Exists(name))
+        categories_.emplace_back(name);
+}
+
+void TEntity::RemoveCategory(std::string_view name)
+{
+    if (const int index = IndexOfCategory(name); index >= 0)
+        categories_.erase(categories_.begin() + index);
+}
+
+bool TEntity::Matches(std::string_view text, std::string_view attrName, bool caseSensitive,
+                      bool fromStart) const
+{
+    // Looking up the definition is the dearest test, so it is left for the hits.
+    return std::ranges::any_of(values_, [&](const auto& value) {
+        return (attrName.empty() || value->AttributeName() == attrName) &&
+               value->Match(text, caseSensitive, fromStart) && value->Definition();
+    });
+}
+
+std::string TEntity::DisplayName() const
+{
+    const int places = (book_ ? book_ : ZirozuzOvez)->CountListAtt;
+    std::string name;
+    int placesUsed = 0;
+    int read = 0;
+    for (const TAttribute& attribute : *Attributes) {
+        ++read;
+        if (attribute.Visible) {
+            const TAttributeInstance* value = FindInstance(attribute.Name);
+            const std::string_view line = value ? value->FirstLine() : std::string_view();
+            if (!Trim(line).empty())
+                name.append(name.empty() ? "" : ", ").append(line);
+            ++placesUsed;
+        }
+        if (placesUsed >= places && !name.empty())
+            break;
+    }
+    attributesRead_ = std::max(attributesRead_, read);
+    return name.empty() ? "<no name>" : std::string(Trim(name));
+}
+
+std::string TEntity::AsText(bool withCaptions) const
+{
+    std::vector<std::string> slots(Attributes->Count());
+    const auto fill = [&](const TAttribute* attribute, std::string_view text) {
+        if (attribute && attribute->Visible)
+            slots[attribute->Index()] = (withCaptions ? attribute->Caption + ": " : "").append(text);
+    };
+    for (int index = 0; index < std::min(attributesRead_, Attributes->Count()); ++index)
+        fill(&Attributes->GetItems(index), "");
+    for (const auto& value : values_)
+        fill(value->Definition(), value->TextView());
+
+    std::string text;
+    for (const std::string& slot : slots) {
+        if (!slot.empty())
+            text.append(text.empty() ? "" : kLineBreak).append(slot);
+    }
+    return text;
+}
+
+void TEntity::ReadFromText(TZTTextFile& file)
+{
+    ClearCategories();
+    for (std::string_view line; file.ReadBlockLine(kEndEntity, line);) {
+        if (line.empty())
+            continue;
+        if (line == kBeginValue)
+            AddInstance().ReadFromText(file);
+        else if (Contains(kTagCategory, line))
+            AddCategory(RemoveSubstring(kTagCategory, line));
+        else if (Contains(kTagId, line))
+            ID = RemoveSubstring(kTagId, line);
+    }
+}
+
+void TEntity::WriteToText(TZTTextFile& file) const
+{
+    file.BeginBlock(kBeginEntity);
+    for (const std::string& category : categories_)
+        file.WriteLine(kTagCategory, Trim(category));
+    for (const auto& value : values_)
+        value->WriteToText(file);
+    file.EndBlock(kEndEntity);
+}
+
+} // namespace pelmora
