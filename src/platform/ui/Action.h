@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/ui/ImageList.h"
 #include "platform/ui/Persistent.h"
 
 #include <QAction>
+#include <QPointer>
 
 namespace pelmora {
 
@@ -15,6 +17,9 @@ class TAction : public QAction {
 
 public:
     using QAction::QAction;
+
+    /// The list that `ImageIndex` refers to, where the action brings its own.
+    QPointer<TImageList> Images;
 
     int GroupIndex() const { return groupIndex_; }
     void SetGroupIndex(int value) { Update(groupIndex_, value); }
