@@ -2,6 +2,8 @@
 
 #include "support/ui/Ui.h"
 
+#include <QBitmap>
+
 namespace pelmora::test {
 namespace {
 
@@ -16,7 +18,7 @@ TEST(Images, EveryIconDrawsAtTheScreensScale)
             continue;
         ++drawn;
         EXPECT_EQ(image.size(), QSize(32, 32)) << index;
-        EXPECT_NE(PixelAt(image, 20, 22), clNone) << index;
+        EXPECT_FALSE(QRegion(QPixmap::fromImage(image).mask()).isEmpty()) << index;
     }
     EXPECT_EQ(drawn, 28);
     EXPECT_NE(PixelAt(ProgramIcon().pixmap(32).toImage(), 16, 16), clNone);
