@@ -1,0 +1,34 @@
+#pragma once
+
+#include "model/LinkOpener.h"
+
+#include <string>
+#include <string_view>
+#include <sys/types.h>
+
+namespace pelmora {
+
+enum TLinkKind { lkFile = 2, lkPhone = 9 };
+enum TShellVerb { svOpen, svEdit, svPrint, svProperties, svExplore, svPlay, svOpenWith };
+
+/// Opens links: phone numbers with the dialer, and everything else through the desktop's shell.
+class TMVURL final : public ILinkOpener {
+public:
+    bool IsLink(std::string_view text) const override;
+    static bool IsLinkKind(std::string_view link, TLinkKind kind);
+    /// The link without its prefix.
+    static std::string LinkTarget(std::string_view link);
+
+    /// Throws for a phone or file link that cannot be opened; the fate of any other is not known.
+    void OpenLink(std::string_view link) override;
+    /// What follows a "?" in the path is handed to a program as its parameters. Throws when it fails.
+    static void ShellOpenFile(std::string_view path, int verb);
+    static void SplitParams(std::string_view text, std::string& file, std::string& params);
+    /// The process that runs or opens the file, or 0.
+    static pid_t RunAndGetProcess(const std::string& file);
+};
+
+/// Always there, and the model's `ValueOpener` from the start.
+extern TMVURL* const LinkOpener;
+
+} // namespace pelmora
