@@ -48,7 +48,8 @@ void SetTaskbarButtonVisible(QWidget& window, bool visible)
 {
     window.setProperty(kButtonHidden, !visible);
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 && window.isVisible())
+    // The off-screen platform offers this interface too, without a connection.
+    if (x11 && x11->connection() && window.isVisible())
         SkipTaskbar(x11->connection(), static_cast<xcb_window_t>(window.winId()), !visible);
 }
 

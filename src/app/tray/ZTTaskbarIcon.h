@@ -5,8 +5,8 @@ class QWidget;
 
 namespace pelmora {
 
-/// Asks the window manager to leave a window out of the taskbar, or to list it again. A hidden window has no
-/// button in any case, and gets one when it is next shown.
+/// Asks the window manager to leave a window out of the taskbar, or to list it again. It listens only for a
+/// window that shows or is minimised.
 void SetTaskbarButtonVisible(QWidget& window, bool visible);
 /// What was last asked for.
 bool TaskbarButtonVisible(const QWidget& window);
