@@ -47,8 +47,8 @@ public:
     int Height() const { return height(); }
     void SetLeft(int value) { SetBounds(value, Top(), Width(), Height()); }
     void SetTop(int value) { SetBounds(Left(), value, Width(), Height()); }
-    void SetWidth(int value) { SetBounds(Left(), Top(), value, Height()); }
-    void SetHeight(int value) { SetBounds(Left(), Top(), Width(), value); }
+    virtual void SetWidth(int value) { SetBounds(Left(), Top(), value, Height()); }
+    virtual void SetHeight(int value) { SetBounds(Left(), Top(), Width(), value); }
     /// Qt's minimum and maximum sizes are the constraints.
     virtual void SetBounds(int left, int top, int width, int height);
     TRect BoundsRect() const { return FromQRect(geometry()); }
