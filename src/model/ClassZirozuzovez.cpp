@@ -285,7 +285,7 @@ std::filesystem::path TZirozuzOvez::ReadmeFileName()
 
 std::filesystem::path TZirozuzOvez::ManualFileName()
 {
-    return InProgramFolder("pelmora-manual");
+    return InProgramFolder("manual.html");
 }
 
 std::filesystem::path TZirozuzOvez::ExportSettingsFileName()

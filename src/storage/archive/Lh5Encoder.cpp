@@ -112,6 +112,9 @@ void WriteBlock(TBitWriter& bits, const std::vector<TToken>& tokens)
         if (token.IsMatch())
             ++widthFrequencies[std::bit_width(token.Position)];
     }
+    // The code of an only symbol would take no bits, and some decoders refuse a stream that ends in such.
+    if (const int first = tokens.front().Symbol; symbolFrequencies[first] == tokens.size())
+        symbolFrequencies[first ^ 1] = 1;
 
     bits.Write(static_cast<unsigned>(tokens.size()), kTokenCountBits);
     const TPrefixEncoder symbols = WriteSymbolTable(bits, symbolFrequencies);

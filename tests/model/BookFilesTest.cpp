@@ -1,0 +1,186 @@
+#include "SampleBook.h"
+
+#include "platform/system/Files.h"
+#include "support/DiskFault.h"
+
+#include <numeric>
+
+namespace pelmora::test {
+
+using testing::HasSubstr;
+using testing::Not;
+
+class BookFiles : public SampleBook {
+protected:
+    BookFiles()
+    {
+        SetProgramFolder(folder.Path());
+        AddItem({{"last", "Smith"}});
+    }
+    ~BookFiles() override { SetProgramFolder({}); }
+
+    void SaveLocked()
+    {
+        book.Password.SetPassword("secret");
+        book.SaveAs(path);
+    }
+
+    /// Both ways to open a file must give the same error.
+    std::string OpeningError()
+    {
+        std::string hash;
+        const std::string error = ErrorOf([&] { book.LoadFromFile(path); });
+        EXPECT_EQ(ErrorOf([&] { book.ReadPasswordHash(path, hash); }), error);
+        return error;
+    }
+};
+
+TEST_F(BookFiles, APasswordLocksTheBook)
+{
+    SaveLocked();
+    EXPECT_THAT(ReadBytes(path), Not(HasSubstr("Smith")));
+    std::string hash;
+    EXPECT_TRUE(book.ReadPasswordHash(path, hash));
+    EXPECT_EQ(hash, book.Password.AsHex());
+    {
+        const ScopedEnvironment otherKey("PELMORA_LOCK_KEY", "F00DF00D");
+        EXPECT_EQ(OpeningError(), "File locked -- valid key required");
+    }
+
+    book.Clear();
+    book.LoadFromFile(path);
+    EXPECT_TRUE(book.Password.Verify("secret"));
+    book.Password.RemovePassword();
+    book.Save();
+    EXPECT_THAT(ReadBytes(path), HasSubstr("%value%Smith"));
+}
+
+TEST_F(BookFiles, WhatIsNoBookDoesNotOpen)
+{
+    std::string hash;
+    EXPECT_EQ(ErrorOf([&] { book.ReadPasswordHash(path, hash); }), "File not found: " + path.string());
+    WriteBytes(path, "Dear Sir,\n100% of this is a letter.\n");
+    EXPECT_EQ(OpeningError(), "File is damaged or is not an address book: " + path.string());
+}
+
+TEST_F(BookFiles, ALoadStartsAfresh)
+{
+    book.SaveAs(path);
+    book.Entities.Filter("smith", "", "", false, false);
+    book.SetModified();
+    book.StartupFile = path;
+    book.LoadFromFile(book.StartupFile);
+    EXPECT_EQ(book.FileName, path);
+    EXPECT_TRUE(book.StartupFile.empty());
+    EXPECT_EQ(book.ViewList.Count(), 0);
+    EXPECT_FALSE(book.Modified || book.ReadOnly);
+
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+    book.LoadFromFile(path);
+    book.SetModified();
+    EXPECT_FALSE(book.NeedsSave());
+}
+
+TEST_F(BookFiles, AFailedLoadLeavesTheDocumentAsItWas)
+{
+    book.SaveAs(folder / "open.dat");
+    book.SetModified();
+    book.Entities.Filter("smith", "", "", false, false);
+    const std::string before = BookText();
+    const TEntity* item = &book.Entities.GetItems(0);
+    const TAttribute* attribute = &Attributes->GetItems(1);
+
+    EXPECT_EQ(ErrorOf([&] {
+                  LoadBytes(
+                      "%imemode%9\n%ayr%12\n%filetitle%Other\n%begin list attributes%\n%begin attribute%\n"
+                      "%visible%perhaps\n%end attribute%\n");
+              }),
+              "Invalid Boolean string: perhaps");
+    EXPECT_EQ(BookText(), before);
+    EXPECT_EQ(book.FileName, folder / "open.dat");
+    EXPECT_TRUE(book.Modified && !book.Loading);
+    EXPECT_EQ(&book.ViewList.GetItems(0), item);
+    EXPECT_EQ(attribute->Owner(), Attributes);
+}
+
+TEST_F(BookFiles, AFailedSaveLeavesTheOldBookOrTheNew)
+{
+    for (const std::int32_t hash : {0, 1234}) {
+        book.Password.Hash = hash;
+        book.SaveCopy(path);
+        const std::string newBook = ReadBytes(path);
+        int step = 1;
+        for (;; ++step) {
+            WriteBytes(path, "the old book");
+            book.FileName = "old.dat";
+            book.SetModified();
+            const DiskFault fault(step, 100);
+            const std::string error = ErrorOf([&] { book.SaveAs(path); });
+            ASSERT_THAT(ReadBytes(path), testing::AnyOf("the old book", newBook)) << step;
+            if (!fault.Struck())
+                break;
+            EXPECT_NE(error, "no error");
+            EXPECT_TRUE(book.FileName == "old.dat" && book.Modified && !book.Saving);
+        }
+        EXPECT_GT(step, 5);
+        EXPECT_EQ(ReadBytes(path), newBook);
+        EXPECT_TRUE(book.FileName == path && !book.Modified);
+    }
+}
+
+TEST_F(BookFiles, ALockedBookThatIsCutShortIsAnError)
+{
+    SaveLocked();
+    const std::string whole = ReadBytes(path);
+    for (std::size_t size = 1; size < whole.size(); ++size) {
+        WriteBytes(path, whole.substr(0, size));
+        ASSERT_THAT(OpeningError(), HasSubstr("File is damaged")) << size;
+    }
+}
+
+TEST_F(BookFiles, ALockedBookWithAChangedByteIsAnErrorOrPassesTheChecksum)
+{
+    const auto storedText = [&] {
+        TZTTextFile file;
+        file.Key = kDefaultLockKey;
+        file.Reset(path);
+        return std::pair(file.Lines().size(), std::accumulate(file.Lines().begin(), file.Lines().end(), 0));
+    };
+    SaveLocked();
+    const std::string whole = ReadBytes(path);
+    const auto sizeAndSum = storedText();
+    for (std::size_t offset = 0; offset < whole.size(); ++offset) {
+        for (const int flipped : {0x01, 0x80, 0xFF, int{whole[offset]}}) {
+            std::string damaged = whole;
+            damaged[offset] = static_cast<char>(damaged[offset] ^ flipped);
+            if (ErrorOf([&] { LoadBytes(damaged); }) == "no error") {
+                ASSERT_EQ(storedText(), sizeAndSum) << offset;
+            }
+        }
+    }
+}
+
+TEST_F(BookFiles, TheTemplateIsSavedAsTheDefaultBookWhileThereIsNone)
+{
+    for (const char* savedAs : {"address.dat", "first.dat"}) {
+        book.FileName = book.FirstFileName();
+        book.Save();
+        EXPECT_EQ(book.FileName, folder / savedAs);
+        EXPECT_EQ(ReadBytes(folder / savedAs), BookText());
+    }
+    EXPECT_EQ(ErrorOf([&] { book.SaveAs(folder / "FIRST.DAT"); }),
+              "Can not save to file: first.dat.\rPlease specify another file name using file/save as.");
+}
+
+TEST_F(BookFiles, ABackupLeavesTheOpenFileAlone)
+{
+    book.SaveAs(path);
+    book.SetModified();
+    book.SaveCopy(folder / "book.000.dat");
+    EXPECT_EQ(ReadBytes(folder / "book.000.dat"), ReadBytes(path));
+    EXPECT_EQ(book.Settings.BackupDirectory, folder.Path());
+    EXPECT_EQ(book.ConfigFileName(), folder / "book.cfg");
+    EXPECT_TRUE(book.NeedsSave());
+}
+
+} // namespace pelmora::test

@@ -1,0 +1,152 @@
+#include "SampleBook.h"
+
+#include "model/Markup.h"
+
+namespace pelmora::test {
+
+using testing::ElementsAre;
+
+using Values = SampleBook;
+using Items = SampleBook;
+
+TEST_F(Values, KeepTheirLinesAndTrimTheirText)
+{
+    TAttributeInstance value;
+    value.SetText(" a\n\rb \r\n");
+    EXPECT_THAT(value.Lines(), ElementsAre(" a", "", "b "));
+    value.SetText(value.TextView());
+    EXPECT_EQ(value.GetText(), "a\r\n\r\nb");
+
+    value.SetText("");
+    EXPECT_THAT(value.Lines(), ElementsAre(" "));
+    EXPECT_TRUE(value.IsEmpty());
+}
+
+TEST_F(Values, BecomeSafeHtml)
+{
+    const struct {
+        const char* Attribute;
+        const char* Text;
+        const char* Html;
+    } cases[] = {
+        {"web", "a.org/?b&c", R"(<a href="http://a.org/?b&amp;c">a.org/?b&amp;c</a>)"},
+        {"last", "ftp://\"><b>", R"(<a href="ftp://&quot;&gt;&lt;b&gt;">ftp://&quot;&gt;&lt;b&gt;</a>)"},
+        {"web", "mailto:a", R"(<a href="mailto:a">mailto:a</a>)"},
+        {"last", "<i>", "&lt;i&gt;"},
+        {"undefined", "http://<", "http://&lt;"},
+        {"last", " Java\tScript://%0Aalert(1)", "Java\tScript://%0Aalert(1)"},
+        {"web", "data:text/html,x", "data:text/html,x"},
+        {"web", "vbscript:x", "vbscript:x"},
+    };
+    for (const auto& [attribute, text, html] : cases)
+        EXPECT_EQ(AddItem({{attribute, text}}).GetInstance(0).AsHtml(), html);
+}
+
+TEST(Markup, IsAsciiForAnyBytes)
+{
+    EXPECT_EQ(EscapeMarkup("é€😀"), "&#233;&#8364;&#128512;");
+    EXPECT_EQ(EscapeMarkup("\xE9\x80"), "&#233;&#8364;");
+    EXPECT_EQ(EscapeMarkup(std::string_view("\0\r\n\xEF\xBF\xBF", 6)), "&#65533;\r\n&#65533;");
+}
+
+TEST_F(Items, AreNamedByTheFirstLinesOfTheirFirstVisibleValues)
+{
+    AddItem({{"first", "John"}, {"last", " Smith \r\nsecond line"}, {"web", "a.org"}});
+    AddItem({{"last", "Smith"}, {"secret", "x"}, {"web", "a.org"}});
+    AddItem({{"last", "\r\nsecond line"}, {"web", "a.org"}});
+    AddItem({{"secret", "x"}});
+    EXPECT_THAT(Names(book.Entities), ElementsAre("Smith", "Smith", "a.org", "<no name>"));
+    book.CountListAtt = 2;
+    EXPECT_THAT(Names(book.Entities), ElementsAre("Smith , John", "Smith", "a.org", "<no name>"));
+    book.CountListAtt = 3;
+    EXPECT_EQ(book.Entities.GetItems(1).DisplayName(), "Smith, a.org");
+}
+
+TEST_F(Items, AsTextFollowsTheAttributesAndCaptionsWhatHasBeenRead)
+{
+    TEntity& item = AddItem({{"web", "a.org"}, {"secret", "x"}, {"undefined", "y"}, {"first", "A\nB"}});
+    EXPECT_EQ(item.AsText(true), "first: A\r\nB\r\nweb: a.org");
+    item.DisplayName();
+    EXPECT_EQ(item.AsText(true), "last: \r\nfirst: A\r\nB\r\nweb: a.org");
+    EXPECT_EQ(item.AsText(false), "A\r\nB\r\na.org");
+}
+
+TEST_F(Items, JoinOnlyCategoriesThatTheBookDefines)
+{
+    TEntity& item = AddItem({});
+    Categories->Add().Name = "all";
+    for (const char* name : {"all", "", "stray", " Friends ", "friends"})
+        item.AddCategory(name);
+    EXPECT_THAT(item.Categories(), ElementsAre(" Friends "));
+    EXPECT_EQ(item.GetCategoryFromIndex(0), "Friends");
+    EXPECT_EQ(item.GetCategoryObject(0), &Categories->GetItems(0));
+    EXPECT_TRUE(book.Entities.AnyInCategory("FRIENDS"));
+
+    item.RemoveCategory("friends");
+    EXPECT_FALSE(book.Entities.AnyInCategory("friends"));
+    EXPECT_TRUE(item.InCategory(" All "));
+}
+
+TEST_F(Items, ASearchFillsTheViewList)
+{
+    AddItem({{"last", " Smith"}}).AddCategory("work");
+    AddItem({{"last", "Jones"}, {"secret", "a blacksmith"}});
+    AddItem({{"last", "Brown"}, {"undefined", "smith"}});
+    const struct {
+        const char* Text;
+        const char* Category;
+        const char* Attribute;
+        bool CaseSensitive;
+        bool FromStart;
+        std::vector<std::string> Hits;
+    } cases[] = {
+        {"SMI", "", "", false, false, {"Smith", "Jones"}},
+        {"smi", "all", "", true, false, {"Jones"}},
+        {"smi", "", "", false, true, {"Smith"}},
+        {"smi", "work", "", false, false, {"Smith"}},
+        {"smi", "", "secret", false, false, {"Jones"}},
+        {" smi", "", "", false, false, {}},
+        {"", "", "", true, false, {}},
+        {"", "", "", false, true, {}},
+    };
+    for (const auto& [text, category, attribute, caseSensitive, fromStart, hits] : cases) {
+        EXPECT_EQ(book.Entities.Filter(text, category, attribute, caseSensitive, fromStart), !hits.empty());
+        EXPECT_EQ(Names(book.ViewList), hits) << text;
+    }
+}
+
+TEST_F(Items, LeaveTheViewListWhenTheyLeaveTheBook)
+{
+    std::vector<TEntity*> items;
+    for (const char* name : {"x0", "x1", "x2", "x3", "x4", "x5"})
+        items.push_back(&AddItem({{"last", name}}));
+    book.Entities.Filter("x", "", "", false, false);
+
+    book.Entities.Delete(0);
+    book.Entities.DeleteItems(std::vector{items[4], items[2]});
+    EXPECT_EQ(book.Entities.Remove(*items[1])->DisplayName(), "x1");
+    book.ViewList.Delete(0);
+    EXPECT_THAT(Names(book.Entities), ElementsAre("x3", "x5"));
+    EXPECT_THAT(Names(book.ViewList), ElementsAre("x5"));
+    EXPECT_EQ(ErrorOf([&] { book.ViewList.Add(); }), "TEntities.add: object does not own entities");
+
+    book.Entities.Clear();
+    EXPECT_EQ(book.ViewList.Count(), 0);
+}
+
+TEST_F(Items, AreCopiedDeeplyAndMovedBetweenLists)
+{
+    TEntity& original = AddItem({{"last", "Smith"}});
+    original.AddCategory("work");
+    TEntities imported(true);
+    imported.AddCopy(original).FindOrCreateInstance(" LAST ").SetText("Jones");
+    imported.Add();
+
+    book.Entities.AddAllFrom(imported);
+    EXPECT_THAT(Names(book.Entities), ElementsAre("Smith", "Jones", "<no name>"));
+    EXPECT_TRUE(book.Entities.GetItems(1).InCategory("work"));
+    EXPECT_EQ(book.Entities.GetItems(2).Book(), &book);
+    EXPECT_EQ(imported.Count(), 0);
+}
+
+} // namespace pelmora::test
