@@ -28,8 +28,8 @@ TKitPageControl::TKitPageControl(QWidget* parent) : TControl(parent), tabMargin_
     setAttribute(Qt::WA_Hover);
     CreateKeysAndArrows();
     connect(tabMargin_, &TTabMargin::OnChange, this, &TKitPageControl::MeasureTabs);
-    activeFont_.Name = u"Tahoma"_qs;
-    SetFont(activeFont_);
+    SetActiveFont({.Name = u"Tahoma"_qs});
+    SetFont(ActiveFont());
     SetBounds(0, 0, 289, 193);
 }
 
@@ -233,7 +233,7 @@ void TKitPageControl::SetImages(TImageList* value)
 
 void TKitPageControl::SetTabSplitLine(bool value)
 {
-    if (value && tabStyle_ != tsClassic)
+    if (value && TabStyle() != tsClassic)
         throw Exception("TabSplitLine must be false when TabStyle is tsDotNet/tsHalden");
     Update(tabSplitLine_, value);
 }
@@ -250,15 +250,15 @@ QString TKitPageControl::Version() const
 
 int TKitPageControl::TabLength(const TKitTabSheet& page) const
 {
-    if (tabWidth_ > 0)
-        return tabWidth_;
+    if (TabWidth() > 0)
+        return TabWidth();
     const bool sideways = IsSideways(TabPosition());
     const int image = !images_ ? 0 : sideways ? images_->Height() : images_->Width();
     const QString caption = StripHotkey(page.Caption());
-    if (tabBorder3D_)
+    if (TabBorder3D())
         return kLengthPadding + image + TextWidth(Font(), caption);
 
-    const TFont font = &page == activePage_ ? activeFont_ : Font();
+    const TFont font = &page == activePage_ ? ActiveFont() : Font();
     const int margins =
         (sideways ? tabMargin_->TopMargin() : tabMargin_->LeftMargin()) + tabMargin_->RightMargin();
     // The width text lacks the caption's end, which the padding does not always make up for.
@@ -269,12 +269,12 @@ int TKitPageControl::TabLength(const TKitTabSheet& page) const
 
 int TKitPageControl::RowHeight() const
 {
-    if (tabHeight_ > 0)
-        return tabHeight_;
+    if (TabHeight() > 0)
+        return TabHeight();
     const bool sideways = IsSideways(TabPosition());
     const int image = !images_ ? 0 : sideways ? images_->Width() : images_->Height();
-    const int margin = tabBorder3D_ ? 0 : sideways ? tabMargin_->LeftMargin() : tabMargin_->TopMargin();
-    return std::max({TextHeight(Font()), TextHeight(activeFont_), image}) + margin + kHeightPadding;
+    const int margin = TabBorder3D() ? 0 : sideways ? tabMargin_->LeftMargin() : tabMargin_->TopMargin();
+    return std::max({TextHeight(Font()), TextHeight(ActiveFont()), image}) + margin + kHeightPadding;
 }
 
 void TKitPageControl::MeasureTab(const TKitTabSheet* page)
@@ -341,7 +341,7 @@ TRect TKitPageControl::TabRectOf(const TKitTabSheet* page) const
 void TKitPageControl::Paint(TCanvas& canvas)
 {
     canvas.FillRect(ClientRect(), Color());
-    tabBorder3D_ ? PaintBevelledTabs(*this, canvas) : PaintTabs(*this, canvas);
+    TabBorder3D() ? PaintBevelledTabs(*this, canvas) : PaintTabs(*this, canvas);
 }
 
 } // namespace pelmora::pages

@@ -5,6 +5,7 @@
 #include "kit/panels/pages/TabLayout.h"
 #include "kit/panels/pages/TabMargin.h"
 #include "platform/ui/ImageList.h"
+#include "platform/ui/Property.h"
 
 #include <array>
 #include <functional>
@@ -19,41 +20,45 @@ namespace pelmora::pages {
 /// `SetActivePage`; a click on another tab asks them without taking the focus first.
 class TKitPageControl : public TControl {
     Q_OBJECT
-    Q_PROPERTY(pelmora::TColor ActiveColor READ ActiveColor WRITE SetActiveColor)
-    Q_PROPERTY(pelmora::TColor ActiveColorTo READ ActiveColorTo WRITE SetActiveColorTo)
-    Q_PROPERTY(pelmora::TFont ActiveFont READ ActiveFont WRITE SetActiveFont)
     Q_PROPERTY(pelmora::pages::TKitTabSheet* ActivePage READ ActivePage WRITE SetActivePage)
-    Q_PROPERTY(QImage CloseGlyph READ CloseGlyph WRITE SetCloseGlyph)
     Q_PROPERTY(pelmora::TColor DefaultTabColor READ DefaultTabColor WRITE SetDefaultTabColor)
     Q_PROPERTY(pelmora::TColor DefaultTabColorTo READ DefaultTabColorTo WRITE SetDefaultTabColorTo)
     Q_PROPERTY(pelmora::TColor DefaultTextColor READ DefaultTextColor WRITE SetDefaultTextColor)
     Q_PROPERTY(bool FreeOnClose MEMBER FreeOnClose)
     Q_PROPERTY(bool HotTrack MEMBER HotTrack)
     Q_PROPERTY(pelmora::TImageList* Images READ Images WRITE SetImages)
-    Q_PROPERTY(int LowerActive READ LowerActive WRITE SetLowerActive)
-    Q_PROPERTY(bool MultiLine READ MultiLine WRITE SetMultiLine)
-    Q_PROPERTY(bool RaggedRight READ RaggedRight WRITE SetRaggedRight)
-    Q_PROPERTY(bool RoundEdges READ RoundEdges WRITE SetRoundEdges)
-    Q_PROPERTY(bool ScrollOpposite READ ScrollOpposite WRITE SetScrollOpposite)
     Q_PROPERTY(bool ShowFocus MEMBER ShowFocus)
-    Q_PROPERTY(QImage TabBackGround READ TabBackGround WRITE SetTabBackGround)
-    Q_PROPERTY(QImage TabBackGroundActive READ TabBackGroundActive WRITE SetTabBackGroundActive)
-    Q_PROPERTY(pelmora::TColor TabBackGroundColor READ TabBackGroundColor WRITE SetTabBackGroundColor)
-    Q_PROPERTY(bool TabBorder3D READ TabBorder3D WRITE SetTabBorder3D)
-    Q_PROPERTY(pelmora::TColor TabBorderColor READ TabBorderColor WRITE SetTabBorderColor)
-    Q_PROPERTY(int TabHeight READ TabHeight WRITE SetTabHeight)
-    Q_PROPERTY(pelmora::TColor TabHoverBorder READ TabHoverBorder WRITE SetTabHoverBorder)
-    Q_PROPERTY(pelmora::TColor TabHoverColor READ TabHoverColor WRITE SetTabHoverColor)
-    Q_PROPERTY(pelmora::TColor TabHoverColorTo READ TabHoverColorTo WRITE SetTabHoverColorTo)
     Q_PROPERTY(pelmora::pages::TTabMargin* TabMargin READ TabMargin WRITE SetTabMargin)
     Q_PROPERTY(int TabOverlap READ TabOverlap WRITE SetTabOverlap)
-    Q_PROPERTY(pelmora::pages::TTabPosition TabPosition READ TabPosition WRITE SetTabPosition)
-    Q_PROPERTY(bool TabSheet3D READ TabSheet3D WRITE SetTabSheet3D)
-    Q_PROPERTY(pelmora::TColor TabSheetBorderColor READ TabSheetBorderColor WRITE SetTabSheetBorderColor)
     Q_PROPERTY(bool TabSplitLine READ TabSplitLine WRITE SetTabSplitLine)
-    Q_PROPERTY(pelmora::pages::TTabStyle TabStyle READ TabStyle WRITE SetTabStyle)
-    Q_PROPERTY(int TabWidth READ TabWidth WRITE SetTabWidth)
     Q_PROPERTY(QString Version READ Version)
+
+    PELMORA_FIELD_PROPERTY(pelmora::pages::TTabPosition, TabPosition, strip_.Position, UpdateTabs)
+    PELMORA_FIELD_PROPERTY(bool, MultiLine, strip_.MultiLine, UpdateTabs)
+    PELMORA_FIELD_PROPERTY(bool, RaggedRight, strip_.RaggedRight, UpdateTabs)
+    PELMORA_FIELD_PROPERTY(bool, ScrollOpposite, strip_.ScrollOpposite, UpdateTabs)
+    /// With 0 the tabs are as large as their contents need.
+    PELMORA_PROPERTY(int, TabHeight, 0, UpdateTabs);
+    PELMORA_PROPERTY(int, TabWidth, 0, UpdateTabs);
+    PELMORA_PROPERTY(pelmora::TFont, ActiveFont, {}, UpdateTabs);
+    /// Plain bevelled tabs, to which none of the colours, bitmaps, margins and close buttons apply.
+    PELMORA_PROPERTY(bool, TabBorder3D, false, UpdateTabs);
+    PELMORA_PROPERTY(pelmora::TColor, ActiveColor, clBtnFace, Update);
+    PELMORA_PROPERTY(pelmora::TColor, ActiveColorTo, clNone, Update);
+    /// `clNone` switches hover tracking off.
+    PELMORA_PROPERTY(pelmora::TColor, TabHoverColor, clNone, Store);
+    PELMORA_PROPERTY(pelmora::TColor, TabHoverColorTo, clNone, Store);
+    PELMORA_PROPERTY(pelmora::TColor, TabHoverBorder, clNone, Store);
+    PELMORA_PROPERTY(pelmora::TColor, TabBorderColor, clGray, Update);
+    PELMORA_PROPERTY(pelmora::TColor, TabSheetBorderColor, clGray, Update);
+    PELMORA_PROPERTY(pelmora::TColor, TabBackGroundColor, clBtnFace, Update);
+    PELMORA_PROPERTY(QImage, TabBackGround, {}, Update);
+    PELMORA_PROPERTY(QImage, TabBackGroundActive, {}, Update);
+    PELMORA_PROPERTY(QImage, CloseGlyph, {}, Update);
+    PELMORA_PROPERTY(pelmora::pages::TTabStyle, TabStyle, tsClassic, Update);
+    PELMORA_PROPERTY(bool, TabSheet3D, false, Update);
+    PELMORA_PROPERTY(bool, RoundEdges, false, Update);
+    PELMORA_PROPERTY(int, LowerActive, 2, Update);
 
 public:
     struct TClosedPage {
@@ -108,28 +113,10 @@ public:
     /// Where the close button of a tab lies, before `LowerActive` moves its picture.
     TRect CloseBox(const TRect& tab) const;
 
-    TTabPosition TabPosition() const { return strip_.Position; }
-    void SetTabPosition(TTabPosition value) { UpdateTabs(strip_.Position, value); }
-    bool MultiLine() const { return strip_.MultiLine; }
-    void SetMultiLine(bool value) { UpdateTabs(strip_.MultiLine, value); }
-    bool RaggedRight() const { return strip_.RaggedRight; }
-    void SetRaggedRight(bool value) { UpdateTabs(strip_.RaggedRight, value); }
-    bool ScrollOpposite() const { return strip_.ScrollOpposite; }
-    void SetScrollOpposite(bool value) { UpdateTabs(strip_.ScrollOpposite, value); }
-    /// With 0 the tabs are as large as their contents need.
-    int TabHeight() const { return tabHeight_; }
-    void SetTabHeight(int value) { UpdateTabs(tabHeight_, value); }
-    int TabWidth() const { return tabWidth_; }
-    void SetTabWidth(int value) { UpdateTabs(tabWidth_, value); }
     TTabMargin* TabMargin() const { return tabMargin_; }
     void SetTabMargin(const TTabMargin* value);
     TImageList* Images() const { return images_; }
     void SetImages(TImageList* value);
-    TFont ActiveFont() const { return activeFont_; }
-    void SetActiveFont(const TFont& value) { UpdateTabs(activeFont_, value); }
-    /// Plain bevelled tabs, to which none of the colours, bitmaps, margins and close buttons apply.
-    bool TabBorder3D() const { return tabBorder3D_; }
-    void SetTabBorder3D(bool value) { UpdateTabs(tabBorder3D_, value); }
 
     /// A new default passes to the pages that have the old one.
     TColor DefaultTextColor() const { return defaultTextColor_; }
@@ -145,41 +132,8 @@ public:
         SetDefault(defaultTabColorTo_, &TKitTabSheet::tabColorTo_, value);
     }
 
-    TColor ActiveColor() const { return activeColor_; }
-    void SetActiveColor(TColor value) { Update(activeColor_, value); }
-    TColor ActiveColorTo() const { return activeColorTo_; }
-    void SetActiveColorTo(TColor value) { Update(activeColorTo_, value); }
-    /// `clNone` switches hover tracking off.
-    TColor TabHoverColor() const { return tabHoverColor_; }
-    void SetTabHoverColor(TColor value) { tabHoverColor_ = value; }
-    TColor TabHoverColorTo() const { return tabHoverColorTo_; }
-    void SetTabHoverColorTo(TColor value) { tabHoverColorTo_ = value; }
-    TColor TabHoverBorder() const { return tabHoverBorder_; }
-    void SetTabHoverBorder(TColor value) { tabHoverBorder_ = value; }
-    TColor TabBorderColor() const { return tabBorderColor_; }
-    void SetTabBorderColor(TColor value) { Update(tabBorderColor_, value); }
-    TColor TabSheetBorderColor() const { return tabSheetBorderColor_; }
-    void SetTabSheetBorderColor(TColor value) { Update(tabSheetBorderColor_, value); }
-    TColor TabBackGroundColor() const { return tabBackGroundColor_; }
-    void SetTabBackGroundColor(TColor value) { Update(tabBackGroundColor_, value); }
-
-    QImage TabBackGround() const { return tabBackGround_; }
-    void SetTabBackGround(const QImage& value) { Update(tabBackGround_, value); }
-    QImage TabBackGroundActive() const { return tabBackGroundActive_; }
-    void SetTabBackGroundActive(const QImage& value) { Update(tabBackGroundActive_, value); }
-    QImage CloseGlyph() const { return closeGlyph_; }
-    void SetCloseGlyph(const QImage& value) { Update(closeGlyph_, value); }
-
-    TTabStyle TabStyle() const { return tabStyle_; }
-    void SetTabStyle(TTabStyle value) { Update(tabStyle_, value); }
-    bool TabSheet3D() const { return tabSheet3D_; }
-    void SetTabSheet3D(bool value) { Update(tabSheet3D_, value); }
     bool TabSplitLine() const { return tabSplitLine_; }
     void SetTabSplitLine(bool value);
-    bool RoundEdges() const { return roundEdges_; }
-    void SetRoundEdges(bool value) { Update(roundEdges_, value); }
-    int LowerActive() const { return lowerActive_; }
-    void SetLowerActive(int value) { Update(lowerActive_, value); }
     /// From 0 to 15.
     int TabOverlap() const { return tabOverlap_; }
     void SetTabOverlap(int value);
@@ -260,31 +214,12 @@ private:
     std::array<QToolButton*, 2> arrows_ = {};
     TTabMargin* tabMargin_;
     QPointer<TImageList> images_;
-    TFont activeFont_;
-    int tabHeight_ = 0;
-    int tabWidth_ = 0;
 
     TColor defaultTextColor_ = clBlack;
     TColor defaultTabColor_ = clBtnFace;
     TColor defaultTabColorTo_ = clNone;
-    TColor activeColor_ = clBtnFace;
-    TColor activeColorTo_ = clNone;
-    TColor tabHoverColor_ = clNone;
-    TColor tabHoverColorTo_ = clNone;
-    TColor tabHoverBorder_ = clNone;
-    TColor tabBorderColor_ = clGray;
-    TColor tabSheetBorderColor_ = clGray;
-    TColor tabBackGroundColor_ = clBtnFace;
-    QImage tabBackGround_;
-    QImage tabBackGroundActive_;
-    QImage closeGlyph_;
-    TTabStyle tabStyle_ = tsClassic;
-    int lowerActive_ = 2;
     int tabOverlap_ = 0;
-    bool tabBorder3D_ = false;
-    bool tabSheet3D_ = false;
     bool tabSplitLine_ = false;
-    bool roundEdges_ = false;
 };
 
 } // namespace pelmora::pages

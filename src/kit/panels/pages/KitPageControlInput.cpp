@@ -76,7 +76,7 @@ TRect TKitPageControl::CloseBox(const TRect& tab) const
                   tab.Top + tabMargin_->TopMargin() + kCloseButtonInset);
     if (TabPosition() == tpLeft) {
         corner.setY(tab.Bottom - tabMargin_->TopMargin() - kCloseButtonInset - kCloseButtonSize.height());
-        if (!tabBackGroundActive_.isNull())
+        if (!TabBackGroundActive().isNull())
             corner.ry() += tabOverlap_;
     }
     return FromQRect({corner, kCloseButtonSize});
@@ -84,9 +84,9 @@ TRect TKitPageControl::CloseBox(const TRect& tab) const
 
 bool TKitPageControl::IsOnCloseButton(QPoint point) const
 {
-    if (tabBorder3D_ || TabIndex() < 0 || !activePage_->ShowClose())
+    if (TabBorder3D() || TabIndex() < 0 || !activePage_->ShowClose())
         return false;
-    const int shift = TabPosition() == tpLeft && !tabBackGroundActive_.isNull() ? kCloseButtonInset : 0;
+    const int shift = TabPosition() == tpLeft && !TabBackGroundActive().isNull() ? kCloseButtonInset : 0;
     return CloseBox(TabRectOf(activePage_)).Offset(shift, 0).Contains(point);
 }
 
@@ -145,8 +145,8 @@ void TKitPageControl::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers sh
 void TKitPageControl::MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, QPoint position)
 {
     TControl::MouseMove(buttons, shift, position);
-    const bool tracking = tabBorder3D_ ? HotTrack : tabHoverColor_ != clNone;
-    const bool hovers = tracking && (tabBorder3D_ || tabBackGround_.isNull());
+    const bool tracking = TabBorder3D() ? HotTrack : TabHoverColor() != clNone;
+    const bool hovers = tracking && (TabBorder3D() || TabBackGround().isNull());
     SetHoverPage(hovers ? PageOfTab(layout_.IndexOfTabAt(position)) : nullptr);
     SetCloseHot(tracking && IsOnCloseButton(position));
 }

@@ -77,7 +77,7 @@ std::vector<TRow> BreakRows(const TTabStrip& strip, int room)
     return rows;
 }
 
-/// As few rows as the room allows, filled evenly, so that no lone tab is stretched over a last row.
+/// As few rows as the room allows; rows that will be stretched are filled as evenly as they can be.
 std::vector<TRow> BalancedRows(const TTabStrip& strip)
 {
     int enough = RowRoom(strip);
