@@ -140,7 +140,7 @@ QPoint TMenuWindow::Placement(QPoint proposed) const
     if (!item || !Painter())
         return proposed;
     if (!parent_->IsBarItem())
-        return hasColumns_ ? QPoint(proposed.x(), item->top() - kMenuFrameWidth) : proposed;
+        return {proposed.x(), item->top() - kMenuFrameWidth};
     // The frame lies over the bar item's last row, so that the two outlines join.
     return hasColumns_ || proposed.y() == item->bottom() + 1 ? QPoint(proposed.x(), item->bottom())
                                                              : proposed;
@@ -166,9 +166,11 @@ bool TMenuWindow::IsOverFiller(QPoint position) const
 bool TMenuWindow::event(QEvent* event)
 {
     const auto* mouse = dynamic_cast<const QMouseEvent*>(event);
-    if (hasColumns_ && mouse && IsOverFiller(mouse->position().toPoint()))
-        return true;
-    return QMenu::event(event);
+    if (!hasColumns_ || !mouse || !IsOverFiller(mouse->position().toPoint()))
+        return QMenu::event(event);
+    if (activeAction() && !activeAction()->menu())
+        setActiveAction(nullptr);
+    return true;
 }
 
 void TMenuWindow::actionEvent(QActionEvent* event)

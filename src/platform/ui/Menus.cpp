@@ -66,12 +66,6 @@ void TMenu::SetOwnerDraw(bool value)
         UpdateItems();
 }
 
-void TMenu::SetPainter(IMenuPainter* painter)
-{
-    painter_ = painter;
-    SetOwnerDraw(painter);
-}
-
 void TMenu::UpdateItems()
 {
     ForEachOpenWindow(*root_, [](TMenuWindow& window) { window.Arrange(); });
@@ -106,6 +100,9 @@ public:
     bool eventFilter(QObject* target, QEvent* event) override
     {
         if (event->type() != QEvent::ShortcutOverride || !target->isWidgetType())
+            return false;
+        // The event comes by once more for each parent of the focused control.
+        if (QApplication::focusWidget() && target != QApplication::focusWidget())
             return false;
         auto* menu = qobject_cast<TMainMenu*>(parent());
         if (!menu || !menu->isVisible() || static_cast<QWidget*>(target)->window() != menu->window())

@@ -37,7 +37,8 @@ public:
 protected:
     explicit TMenu(QWidget& widget);
 
-    void SetPainter(IMenuPainter* painter);
+    /// A painter that dies before the menu must be taken back first.
+    void SetPainter(IMenuPainter* painter) { painter_ = painter; }
     /// An item has been added or removed, at any level.
     virtual void MenuChanged() {}
     /// Clicks the items above the one with this short cut, whose handlers decide whether it is enabled.

@@ -110,7 +110,7 @@ void TItemPainter::DrawBarItem()
         DrawMirrorGradient(canvas_, rect_, root.SelectedColor(), root.SelectedColorTo(),
                            root.SelectedColorMirror(), root.SelectedColorMirrorTo(),
                            root.SelectedGradientDirection(), root.SelectedBorderColor(), true);
-        if (item_.Window() && item_.Window()->isVisible())
+        if (item_.Count() > 0)
             canvas_.FillRect({rect_.Left, rect_.Bottom - 1, rect_.Right - 1, rect_.Bottom},
                              styler_.Background().Color());
     } else if (state_.testFlag(odHotLight)) {

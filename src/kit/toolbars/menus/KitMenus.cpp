@@ -98,6 +98,7 @@ void TKitMenuHost::DrawPopup(TCanvas& canvas, const TRect& rect, const TRect& ba
 TKitMainMenu::TKitMainMenu(QWidget* owner) : TMainMenu(owner), TKitMenuHost(static_cast<TMenu&>(*this))
 {
     SetPainter(StyledPainter());
+    SetOwnerDraw(true);
 }
 
 TKitMainMenu::~TKitMainMenu()
@@ -149,6 +150,7 @@ void TKitMainMenu::showEvent(QShowEvent* event)
 TKitPopupMenu::TKitPopupMenu(QWidget* owner) : TPopupMenu(owner), TKitMenuHost(static_cast<TMenu&>(*this))
 {
     SetPainter(StyledPainter());
+    SetOwnerDraw(true);
 }
 
 TKitPopupMenu::~TKitPopupMenu()

@@ -14,6 +14,16 @@ namespace {
 
 constexpr int kWindowGroup = 0xCD;
 
+/// The item's tag is its document, which is alive as long as the item is connected to this.
+void ActivateMDIChildClick(TMenuItem* item)
+{
+    auto* child = reinterpret_cast<QMdiSubWindow*>(item->Tag);
+    if (QMdiArea* area = child->mdiArea()) {
+        item->SetChecked(true);
+        area->setActiveSubWindow(child);
+    }
+}
+
 } // namespace
 
 TWindowList::TWindowList(TKitMainMenu& menu, TMenuItem& windowMenu) : menu_(menu), windowMenu_(&windowMenu)
@@ -63,12 +73,7 @@ void TWindowList::AddEntry(int number, QMdiSubWindow& child)
     item.RadioItem = true;
     item.SetGroupIndex(kWindowGroup);
     item.SetChecked(area_->currentSubWindow() == &child);
-    connect(&item, &TMenuItem::OnClick, &child, [&child](TMenuItem* sender) {
-        if (QMdiArea* area = child.mdiArea()) {
-            sender->SetChecked(true);
-            area->setActiveSubWindow(&child);
-        }
-    });
+    connect(&item, &TMenuItem::OnClick, &child, &ActivateMDIChildClick);
 }
 
 } // namespace pelmora::menus
