@@ -4,15 +4,23 @@ add_library(qt_settings INTERFACE)
 target_link_libraries(qt_settings INTERFACE Qt6::Widgets)
 target_compile_definitions(qt_settings INTERFACE QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_KEYWORDS)
 
-# Parsing Qt's headers is most of the build, so all Qt targets share one precompiled copy.
-file(CONFIGURE OUTPUT qt_headers.cpp CONTENT "")
-add_library(qt_headers OBJECT ${CMAKE_BINARY_DIR}/qt_headers.cpp)
-target_link_libraries(qt_headers PRIVATE qt_settings)
-target_precompile_headers(qt_headers PRIVATE <QtWidgets> <filesystem> <functional> <memory> <optional>)
+# Parsing Qt's headers is most of the build, so the targets share a precompiled copy of those that nearly all
+# need. More would not pay: with all of QtWidgets in it, loading the copy takes as long as parsing.
+file(CONFIGURE OUTPUT headers.cpp CONTENT "")
+function(pelmora_shared_headers name)
+    add_library(${name} OBJECT ${CMAKE_BINARY_DIR}/headers.cpp)
+    target_link_libraries(${name} PRIVATE qt_settings)
+    target_precompile_headers(${name} PRIVATE
+        <QAction> <QApplication> <QMouseEvent> <QPainter> <QPointer> <QWidget> <filesystem> ${ARGN})
+endfunction()
+pelmora_shared_headers(qt_headers)
 
+# pelmora_use_qt(<target> [<shared headers>])
 function(pelmora_use_qt target)
+    set(headers ${ARGN} qt_headers)
+    list(GET headers 0 headers)
     target_link_libraries(${target} PUBLIC qt_settings)
-    target_precompile_headers(${target} REUSE_FROM qt_headers)
+    target_precompile_headers(${target} REUSE_FROM ${headers})
     set_target_properties(${target} PROPERTIES AUTOMOC ON AUTORCC ON)
 endfunction()
 
@@ -52,7 +60,7 @@ function(pelmora_tests folder)
     add_executable(${subject}_tests ${sources})
     target_link_libraries(${subject}_tests PRIVATE ${subject} ${ARG_USES})
     if(ARG_QT)
-        pelmora_use_qt(${subject}_tests)
+        pelmora_use_qt(${subject}_tests qt_test_headers)
         target_link_libraries(${subject}_tests PRIVATE support_ui)
     else()
         target_link_libraries(${subject}_tests PRIVATE support GTest::gtest_main)
