@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QPoint>
+#include <QSize>
+
+namespace pelmora::toolbars {
+
+class TControlSelectorPanel;
+class TKitCustomToolBar;
+class TOptionSelectorWindow;
+
+/// Opens and places the option popup of a toolbar.
+class TToolBarOptions {
+public:
+    explicit TToolBarOptions(TKitCustomToolBar& toolBar) : toolBar_(toolBar) {}
+    ~TToolBarOptions();
+    Q_DISABLE_COPY_MOVE(TToolBarOptions)
+
+    /// What a press on the right handle or the option button does: `OnOptionClick`, then the popup.
+    void OptionClick();
+    void FireOptionClick() const;
+    /// A popup with nothing in it does not open.
+    void ShowOptionPopup();
+    bool IsShowing() const;
+    /// Fills a popup that is showing anew.
+    void Refresh();
+    void Hide();
+
+private:
+    /// In the coordinates of the toolbar's parent, or the toolbar's own while it floats.
+    QPoint ClickPoint() const;
+    QPoint ScreenClickPoint() const;
+    QPoint Place(QSize popup) const;
+    void Fill();
+
+    TKitCustomToolBar& toolBar_;
+    TOptionSelectorWindow* window_ = nullptr;
+    TControlSelectorPanel* panel_ = nullptr;
+    bool filling_ = false;
+};
+
+} // namespace pelmora::toolbars
