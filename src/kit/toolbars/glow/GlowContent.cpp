@@ -100,6 +100,12 @@ void DrawCaption(TCanvas& canvas, const TGlowContent& content, TRect rect)
     canvas.DrawText(rect, content.Caption, static_cast<int>(alignment) | kPlainText);
 }
 
+bool IsStacked(TButtonLayout layout)
+{
+    return layout == blGlyphTop || layout == blGlyphTopAdjusted || layout == blGlyphBottom ||
+           layout == blGlyphBottomAdjusted;
+}
+
 int Centred(int room, int size)
 {
     return std::max(0, (room - size) / 2);
@@ -159,9 +165,7 @@ TContentPlaces PlaceStacked(TButtonLayout layout, QSize area, QSize image, const
 TContentPlaces PlaceContent(TButtonLayout layout, QSize area, QSize image, const QRectF& textBox,
                             bool antiAliased)
 {
-    const bool stacked = layout == blGlyphTop || layout == blGlyphTopAdjusted || layout == blGlyphBottom ||
-                         layout == blGlyphBottomAdjusted;
-    return (stacked ? PlaceStacked : PlaceSideBySide)(layout, area, image, textBox, antiAliased);
+    return (IsStacked(layout) ? PlaceStacked : PlaceSideBySide)(layout, area, image, textBox, antiAliased);
 }
 
 QSize MeasureContent(const TGlowContent& content)
@@ -170,8 +174,9 @@ QSize MeasureContent(const TGlowContent& content)
     if (content.Caption.isEmpty())
         return image;
     const QRectF box = TextBox(content, kUnlimitedArea);
-    return {Round(box.width()) + image.width() + content.Spacing,
-            std::max(image.height(), Round(box.height())) + content.Spacing};
+    const int text = Round(box.height());
+    const int height = IsStacked(content.Layout) ? image.height() + text : std::max(image.height(), text);
+    return {Round(box.width()) + image.width() + content.Spacing, height + content.Spacing};
 }
 
 void DrawContent(TCanvas& canvas, const TGlowContent& content, const TRect& area, const TRect& imageArea)

@@ -41,7 +41,7 @@ struct TContentPlaces {
 TContentPlaces PlaceContent(TButtonLayout layout, QSize area, QSize image, const QRectF& textBox,
                             bool antiAliased);
 
-/// The room that the content needs, side by side and without wrapping.
+/// The room that the content needs without wrapping.
 QSize MeasureContent(const TGlowContent& content);
 
 /// Lays the content out in `area`. An image without a caption is centred in `imageArea`.

@@ -117,7 +117,9 @@ void TGPGraphics::DrawPath(const TGPPen& pen, const TGPGraphicsPath& path)
     }
     painter_.save();
     painter_.setRenderHint(QPainter::Antialiasing);
-    painter_.strokePath(path.Path().translated(0.5, 0.5), stroke);
+    // Qt's short cut for thin pens blurs corners, so the stroke is filled as a shape.
+    painter_.fillPath(QPainterPathStroker(stroke).createStroke(path.Path().translated(0.5, 0.5)),
+                      stroke.color());
     painter_.restore();
 }
 

@@ -76,7 +76,7 @@ public:
     const TGlowButtonAppearance& Appearance() const { return appearance_; }
     void SetAppearance(const TGlowButtonAppearance& value) { appearance_.Assign(value); }
     TButtonLayout Layout() const { return layout_; }
-    void SetLayout(TButtonLayout value) { Update(layout_, value); }
+    void SetLayout(TButtonLayout value) { UpdateContent(layout_, value); }
 
     TKitButtonStyle Style() const { return style_; }
     void SetStyle(TKitButtonStyle value) { style_ = value; }
