@@ -105,7 +105,7 @@ void DrawExtendedBitmap(TCanvas& canvas, const TPanelCaption& caption, const TRe
     } else if (caption.Position() == cpTop) {
         const int rest = std::max(panel.width() - width, 0);
         canvas.Draw(strip.Left + rest, strip.Top, bitmap);
-        extend({0, 0, 2, height}, {0, strip.Top, rest, strip.Bottom});
+        extend({0, 0, 2, height}, {strip.Left, strip.Top, strip.Left + rest, strip.Bottom});
     } else if (atStart) {
         canvas.Draw(strip.Left, strip.Bottom - height, bitmap);
         extend({0, 0, width, 3}, CutEdge(strip, alBottom, height));

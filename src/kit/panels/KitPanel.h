@@ -4,6 +4,8 @@
 #include "kit/panels/html/HtmlText.h"
 #include "platform/ui/Control.h"
 
+class QHelpEvent;
+
 namespace pelmora::panels {
 
 struct TCaptionAreas;

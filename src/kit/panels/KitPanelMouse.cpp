@@ -2,13 +2,11 @@
 
 #include "kit/panels/CaptionLayout.h"
 #include "kit/panels/CaptionPainter.h"
+#include "platform/system/Shell.h"
+#include "platform/ui/Strings.h"
 
-#include <QDesktopServices>
 #include <QMouseEvent>
 #include <QToolTip>
-#include <QUrl>
-
-#include <algorithm>
 
 namespace pelmora::panels {
 
@@ -106,7 +104,7 @@ void TCustomKitPanel::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers sh
     TControl::MouseDown(button, shift, position);
     if (const auto anchor = alive ? AnchorAt(position) : std::nullopt) {
         if (anchor->Href.contains(u"://") || anchor->Href.contains(u"mailto:"))
-            QDesktopServices::openUrl(QUrl(anchor->Href));
+            ShellExecute(ToBytes(anchor->Href));
         else
             Q_EMIT OnAnchorClick(anchor->Href);
     }

@@ -51,10 +51,13 @@ void TCustomKitPanel::SetCollaps(bool value)
     if (collapsing_)
         return;
     if (value != collaps_) {
-        const QScopedValueRollback collapsing(collapsing_, true);
-        collaps_ = value;
-        value ? Collapse() : Expand();
+        {
+            const QScopedValueRollback collapsing(collapsing_, true);
+            collaps_ = value;
+            value ? Collapse() : Expand();
+        }
         update();
+        UpdateAutoSize();
         UpdateParentGroup();
     }
     EndCollapsExpand();
