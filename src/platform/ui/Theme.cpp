@@ -38,8 +38,11 @@ TTheme& TTheme::Current()
     static QPointer<TTheme> theme;
     if (!theme) {
         theme = new TTheme(qApp);
-        // The application object destroys the windows that are left.
-        (new TStyleWatcher)->ensurePolished();
+        static TStyleWatcher* watcher;
+        watcher = new TStyleWatcher;
+        watcher->ensurePolished();
+        // A widget must go before the application object has begun to shut the display.
+        qAddPostRoutine([] { delete watcher; });
     }
     return *theme;
 }
