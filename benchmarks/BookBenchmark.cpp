@@ -46,11 +46,7 @@ double TimeDisplayNames(const GeneratedBook& sample)
     });
 }
 
-constexpr struct {
-    const char* Name;
-    double Target;
-    double (*Time)(const GeneratedBook&);
-} kOperations[] = {
+constexpr TOperation kOperations[] = {
     {"Load", 1.0, TimeLoad},
     {"PlainSave", 1.0, TimePlainSave},
     {"Search", 0.1, TimeSearch},
@@ -85,19 +81,9 @@ void RegisterAll(const GeneratedBook& large, const GeneratedBook& tenth)
 {
     Register("Baseline",
              [&](benchmark::State& state) { state.SetIterationTime(BaselineSeconds(large.File())); });
-    for (const auto& operation : kOperations)
-        RegisterAgainstBaseline(operation.Name, large.File(), operation.Target,
-                                [&] { return operation.Time(large); });
+    RegisterOperations(kOperations, large, tenth);
     Register("LockedSave", [&](benchmark::State& state) { CompareLockedSaveWithGzip(state, large); });
     Register("LoadMemory", [&](benchmark::State& state) { MeasureLoadMemory(state, large); });
-    for (const auto& operation : kOperations) {
-        Register(std::string("TenfoldItems/") + operation.Name, [&](benchmark::State& state) {
-            const double seconds = operation.Time(large);
-            state.SetIterationTime(seconds);
-            state.counters["times"] = seconds / operation.Time(tenth);
-            state.counters["target"] = 13;
-        });
-    }
 }
 
 } // namespace

@@ -97,4 +97,20 @@ void RegisterAgainstBaseline(const std::string& name, const std::filesystem::pat
     });
 }
 
+void RegisterOperations(std::span<const TOperation> operations, const GeneratedBook& large,
+                        const GeneratedBook& tenth)
+{
+    for (const TOperation& operation : operations)
+        RegisterAgainstBaseline(operation.Name, large.File(), operation.Target,
+                                [&] { return operation.Seconds(large); });
+    for (const TOperation& operation : operations) {
+        Register(std::string("TenfoldItems/") + operation.Name, [&](benchmark::State& state) {
+            const double seconds = operation.Seconds(large);
+            state.SetIterationTime(seconds);
+            state.counters["times"] = seconds / operation.Seconds(tenth);
+            state.counters["target"] = 13;
+        });
+    }
+}
+
 } // namespace pelmora::bench

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "harness/GeneratedBook.h"
+
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <functional>
+#include <span>
 #include <string>
 
 /// Measurements that hold from one machine to the next, being ratios within one run.
@@ -29,5 +32,16 @@ void Register(const std::string& name, std::function<void(benchmark::State&)> bo
 /// B is measured afresh for each, so that both see the same load on the machine.
 void RegisterAgainstBaseline(const std::string& name, const std::filesystem::path& book, double target,
                              std::function<double()> measure);
+
+struct TOperation {
+    const char* Name;
+    /// In B.
+    double Target;
+    double (*Seconds)(const GeneratedBook&);
+};
+
+/// Registers each operation twice: against B on the large book, and against itself on a tenth of the items.
+void RegisterOperations(std::span<const TOperation> operations, const GeneratedBook& large,
+                        const GeneratedBook& tenth);
 
 } // namespace pelmora::bench

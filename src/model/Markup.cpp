@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <span>
 
 namespace pelmora {
 
@@ -46,16 +47,59 @@ void AppendEscaped(std::string& markup, char32_t code)
     }
 }
 
+bool NeedsNoEscape(char c)
+{
+    return c >= ' ' && c <= '~' && c != '&' && c != '<' && c != '>' && c != '"';
+}
+
+struct TCodeRange {
+    char32_t First;
+    char32_t Last;
+};
+
+/// The colon is left out, as it would call for a namespace.
+constexpr TCodeRange kNameStarters[] = {
+    {'A', 'Z'},       {'_', '_'},       {'a', 'z'},       {0xC0, 0xD6},     {0xD8, 0xF6},
+    {0xF8, 0x2FF},    {0x370, 0x37D},   {0x37F, 0x1FFF},  {0x200C, 0x200D}, {0x2070, 0x218F},
+    {0x2C00, 0x2FEF}, {0x3001, 0xD7FF}, {0xF900, 0xFDCF}, {0xFDF0, 0xFFFD}, {0x10000, 0xEFFFF}};
+constexpr TCodeRange kNameFollowers[] = {
+    {'-', '.'}, {'0', '9'}, {0xB7, 0xB7}, {0x300, 0x36F}, {0x203F, 0x2040}};
+
+bool IsAmong(std::span<const TCodeRange> ranges, char32_t code)
+{
+    return std::ranges::any_of(
+        ranges, [code](TCodeRange range) { return code >= range.First && code <= range.Last; });
+}
+
 } // namespace
 
 std::string EscapeMarkup(std::string_view text)
 {
+    if (std::ranges::all_of(text, [](char c) { return NeedsNoEscape(c); }))
+        return std::string(text);
     const std::string utf8 = ToUtf8(text);
     std::string markup;
     markup.reserve(utf8.size());
     for (std::string_view rest = utf8; !rest.empty();)
         AppendEscaped(markup, TakeCharacter(rest));
     return markup;
+}
+
+std::string XmlElementName(std::string_view name)
+{
+    const std::string utf8 = ToUtf8(name);
+    std::string element;
+    for (std::string_view rest = utf8; !rest.empty();) {
+        const char* start = rest.data();
+        const char32_t code = TakeCharacter(rest);
+        if (IsAmong(kNameStarters, code))
+            element.append(start, rest.data());
+        else if (IsAmong(kNameFollowers, code))
+            element.append(element.empty() ? "_" : "").append(start, rest.data());
+        else
+            element += '_';
+    }
+    return element.empty() ? "_" : element;
 }
 
 bool HasScriptScheme(std::string_view text)

@@ -11,6 +11,10 @@ namespace pelmora {
 /// A character that XML forbids becomes the replacement character; tabs and line breaks stay.
 std::string EscapeMarkup(std::string_view text);
 
+/// The name as that of an XML element, in UTF-8. An underscore replaces each character that no name may hold,
+/// and goes before one that may not come first.
+std::string XmlElementName(std::string_view name);
+
 /// Whether a browser would take the text for a "javascript:", "vbscript:" or "data:" address.
 bool HasScriptScheme(std::string_view text);
 

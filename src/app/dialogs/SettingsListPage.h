@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/dialogs/FDialogName.h"
-#include "app/dialogs/ReorderListBox.h"
 #include "model/ObjectList.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/ReorderListBox.h"
 #include "platform/ui/Strings.h"
 #include "platform/ui/Widgets.h"
 

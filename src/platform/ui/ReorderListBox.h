@@ -13,6 +13,9 @@ class TReorderListBox : public QListWidget {
 public:
     using QListWidget::QListWidget;
 
+    /// Whether the space below the lines counts as the last line; otherwise it refuses the drop.
+    bool DropBelowLines = false;
+
 Q_SIGNALS:
     void OnDragDrop(int from, int to);
 

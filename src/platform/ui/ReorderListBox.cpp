@@ -1,4 +1,4 @@
-#include "app/dialogs/ReorderListBox.h"
+#include "platform/ui/ReorderListBox.h"
 
 #include <QMouseEvent>
 
@@ -17,6 +17,8 @@ void TReorderListBox::mousePressEvent(QMouseEvent* event)
     if (!itemAt(event->pos()))
         return;
     QListWidget::mousePressEvent(event);
+    // A press on a check box leaves the current line alone, and another line would be dragged.
+    setCurrentIndex(indexAt(event->pos()));
     if (event->button() == Qt::LeftButton)
         pressedAt_ = event->pos();
 }
@@ -50,7 +52,9 @@ void TReorderListBox::keyPressEvent(QKeyEvent* event)
 /// -1 where the line cannot be dropped.
 int TReorderListBox::DropRow(QPoint position) const
 {
-    const int target = viewport()->rect().contains(position) ? indexAt(position).row() : -1;
+    if (!viewport()->rect().contains(position))
+        return -1;
+    const int target = DropBelowLines && !itemAt(position) ? count() - 1 : indexAt(position).row();
     return target == currentRow() ? -1 : target;
 }
 
