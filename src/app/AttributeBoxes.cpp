@@ -1,0 +1,240 @@
+#include "app/AttributeBoxes.h"
+
+#include "kit/panels/pages/KitScrollBox.h"
+#include "model/ClassAttributes.h"
+#include "model/ClassEntities.h"
+#include "platform/ui/Geometry.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Strings.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScopedValueRollback>
+#include <QTextDocument>
+
+#include <algorithm>
+
+namespace pelmora {
+
+namespace {
+
+constexpr int kLabelLeft = 20;
+constexpr int kLabelWidth = 75;
+constexpr int kLabelDrop = 3;
+constexpr int kBoxLeft = kLabelLeft + kLabelWidth + 10;
+constexpr int kFirstRow = 15;
+constexpr int kRowGap = 8;
+/// A damaged book may ask for any number of lines.
+constexpr double kTallestBox = 30'000;
+
+int BoxHeight(int lines, int lineHeight)
+{
+    return Round(std::min(lines == 1 ? lineHeight : lineHeight * 0.85 * lines, kTallestBox));
+}
+
+} // namespace
+
+TAttributeBoxes::TAttributeBoxes(pages::TKitScrollBox& scrollBox)
+    : scrollBox_(scrollBox), area_(*scrollBox.Content())
+{
+    connect(&scrollBox, &TControl::OnResize, this, &TAttributeBoxes::FitAttributeControls);
+}
+
+TAttributeBoxes::~TAttributeBoxes()
+{
+    DestroyAttributeControls();
+}
+
+void TAttributeBoxes::CreateAttributeControls(const TFont& font, int lineHeight, bool readOnly)
+{
+    DestroyAttributeControls();
+    const QScopedValueRollback updating(programmaticUpdate_, true);
+    readOnly_ = readOnly;
+    int top = kFirstRow;
+    for (const TAttribute& attribute : *Attributes) {
+        if (!attribute.Visible)
+            continue;
+        CreateLabel(ToQString(attribute.Name), ToQString(attribute.Caption), top);
+        if (attribute.Lines < 1)
+            continue;
+        QWidget& box = CreateBox(attribute).Widget();
+        ApplyFont(box, font);
+        box.setGeometry(kBoxLeft, top, 0, BoxHeight(attribute.Lines, lineHeight));
+        box.show();
+        top += box.height() + kRowGap;
+    }
+    CreateLabel(u"dummy"_qs, u"   "_qs, top);
+    FitAttributeControls();
+    scrollBox_.UpdateScrollBars();
+    UpdateBorders();
+}
+
+void TAttributeBoxes::CreateLabel(const QString& name, const QString& caption, int rowTop)
+{
+    QLabel& label = *labels_.emplace_back(std::make_unique<QLabel>(&area_));
+    label.setObjectName(u"label_"_qs + name);
+    label.setTextFormat(Qt::PlainText);
+    label.setText(label.fontMetrics().elidedText(caption, Qt::ElideRight, kLabelWidth));
+    if (label.text() != caption)
+        label.setToolTip(Qt::convertFromPlainText(caption));
+    label.setGeometry(kLabelLeft, rowTop + kLabelDrop, kLabelWidth, label.sizeHint().height());
+    label.show();
+}
+
+TValueBox& TAttributeBoxes::CreateBox(const TAttribute& attribute)
+{
+    const std::string name = NormaliseName(attribute.Name);
+    const auto changed = [this] {
+        if (!programmaticUpdate_)
+            Q_EMIT OnChange();
+    };
+    if (attribute.Lines == 1) {
+        auto edit = std::make_unique<TMVEdit>(area_);
+        edit->setObjectName(u"edit_"_qs + ToQString(name));
+        connect(edit.get(), &QLineEdit::textChanged, this, changed);
+        boxes_.push_back(std::move(edit));
+    } else {
+        auto memo = std::make_unique<TMVMemo>(area_);
+        memo->setObjectName(u"memo_"_qs + ToQString(name));
+        connect(memo.get(), &QPlainTextEdit::textChanged, this, changed);
+        memo->viewport()->installEventFilter(this);
+        boxes_.push_back(std::move(memo));
+    }
+    TValueBox& box = *boxes_.back();
+    box.AttributeName = name;
+    box.SetReadOnly(readOnly_);
+    box.Widget().installEventFilter(this);
+    return box;
+}
+
+void TAttributeBoxes::DestroyAttributeControls()
+{
+    hovered_ = nullptr;
+    // The focus moves while the boxes die, and its handlers must find none of them.
+    const auto dying = std::exchange(boxes_, {});
+    labels_.clear();
+}
+
+void TAttributeBoxes::FitAttributeControls()
+{
+    for (const auto& box : boxes_)
+        box->FitToOwner(scrollBox_.ClientWidth());
+}
+
+void TAttributeBoxes::ShowEntityInEdits(const TEntity* item)
+{
+    const QScopedValueRollback updating(programmaticUpdate_, true);
+    for (const auto& box : boxes_)
+        box->Fill(item ? ToQString(item->ValueText(box->AttributeName)) : QString());
+}
+
+void TAttributeBoxes::WriteEditsToEntity(TEntity& item)
+{
+    for (const auto& box : boxes_) {
+        TAttributeInstance& value = item.FindOrCreateInstance(AttributeOf(*box).Name);
+        if (box->TakeChange())
+            value.SetText(ToBytes(box->Text()));
+    }
+}
+
+const TAttribute& TAttributeBoxes::AttributeOf(const TValueBox& box)
+{
+    if (const TAttribute* attribute = Attributes->FindByName(box.AttributeName))
+        return *attribute;
+    throw Exception("Internal error: \rCorresponding attribute: component.tag = 0\rComponent name = " +
+                    ToBytes(box.Widget().objectName()));
+}
+
+void TAttributeBoxes::SetBoxColours(TColor normal, TColor hot)
+{
+    normalColor_ = normal;
+    hotColor_ = hot;
+    UpdateBorders();
+}
+
+void TAttributeBoxes::UpdateBorders()
+{
+    for (const auto& box : boxes_)
+        box->SetBorderColor(box.get() == hovered_ || box->Widget().hasFocus() ? hotColor_ : normalColor_);
+}
+
+void TAttributeBoxes::SetInputMethodHints(Qt::InputMethodHints hints)
+{
+    for (const auto& box : boxes_)
+        box->Widget().setInputMethodHints(hints | (box->Widget().inputMethodHints() & Qt::ImhMultiLine));
+}
+
+void TAttributeBoxes::FocusField(int field)
+{
+    if (field >= 0 && field < std::ssize(boxes_))
+        boxes_[field]->Widget().setFocus(Qt::TabFocusReason);
+}
+
+bool TAttributeBoxes::eventFilter(QObject* watched, QEvent* event)
+{
+    // A memo gets the mouse buttons through its viewport.
+    const QObject* target = event->type() == QEvent::MouseButtonDblClick && watched->parent() != &area_
+                                ? watched->parent()
+                                : watched;
+    const auto box = std::ranges::find(boxes_, target, [](const auto& each) { return &each->Widget(); });
+    bool handled = box != boxes_.end();
+    if (handled)
+        Guard([&] { handled = HandleEvent(static_cast<int>(box - boxes_.begin()), *event); });
+    return handled;
+}
+
+bool TAttributeBoxes::HandleEvent(int field, QEvent& event)
+{
+    TValueBox& box = *boxes_[field];
+    switch (event.type()) {
+    case QEvent::KeyPress: return HandleKey(field, static_cast<QKeyEvent&>(event));
+    case QEvent::MouseButtonDblClick:
+        if (static_cast<QMouseEvent&>(event).button() != Qt::LeftButton)
+            return false;
+        OpenField(box);
+        return true;
+    case QEvent::FocusIn: Q_EMIT OnEnter(); break;
+    case QEvent::FocusOut: Q_EMIT OnExit(); break;
+    case QEvent::Enter: hovered_ = &box; break;
+    case QEvent::Leave: hovered_ = nullptr; break;
+    default: return false;
+    }
+    UpdateBorders();
+    return false;
+}
+
+bool TAttributeBoxes::HandleKey(int field, const QKeyEvent& event)
+{
+    TValueBox& box = *boxes_[field];
+    const bool memo = qobject_cast<TMVMemo*>(&box.Widget());
+    const Qt::KeyboardModifiers held = event.modifiers() & ~Qt::KeypadModifier;
+    const bool ctrl = held.testFlag(Qt::ControlModifier);
+    const int key = event.key();
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+
+    if (ctrl && key == Qt::Key_End)
+        FocusField(static_cast<int>(boxes_.size()) - 1);
+    else if (ctrl && key == Qt::Key_Home)
+        FocusFirstField();
+    else if (ctrl && key == Qt::Key_L)
+        Q_EMIT OnGoToList();
+    else if ((enter && held.testFlag(Qt::ShiftModifier)) || (key == Qt::Key_Up && (!memo || ctrl)))
+        FocusField(field - 1);
+    else if (((enter || key == Qt::Key_Down) && (!memo || ctrl)) || (enter && readOnly_))
+        FocusField(field + 1);
+    else if (memo ? key == Qt::Key_F2 && !held : ctrl && key == Qt::Key_H)
+        OpenField(box);
+    else
+        return false;
+    return true;
+}
+
+void TAttributeBoxes::OpenField(TValueBox& box)
+{
+    if (auto* memo = qobject_cast<TMVMemo*>(&box.Widget()))
+        Q_EMIT OnEditMemo(memo);
+    else
+        AttributeOf(box).OpenValue(ToBytes(box.Text()));
+}
+
+} // namespace pelmora

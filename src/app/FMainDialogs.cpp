@@ -1,0 +1,49 @@
+#include "app/FMain.h"
+
+#include "app/dialogs/FAbout.h"
+#include "app/dialogs/FPasswordChange.h"
+#include "model/ClassZirozuzovez.h"
+
+namespace pelmora {
+
+void TFormMain::MenuPasswordClick()
+{
+    CommitEdits();
+    const TZTPassword password = book_.Password;
+    const bool modified = book_.Modified;
+    if (TFormPasswordChange(book_.Password, this).ShowModal() != mrOk)
+        return;
+    try {
+        book_.SetModified();
+        SaveFile();
+    } catch (...) {
+        // The user hears that the change failed, so no later save may lock the book with the new password.
+        book_.Password = password;
+        book_.Modified = modified;
+        throw;
+    }
+    ShowMessage(u"Password settings have been changed successfully."_qs);
+}
+
+void TFormMain::ShowSettingsDialog(TSettingsPage page)
+{
+    if (AskSaveChanges(u"Save changes before going to settings?"_qs) && EditSettings(this, book_, page))
+        RebuildFromDocument();
+}
+
+void TFormMain::MenuImportClick() {}
+
+void TFormMain::MenuExportClick() {}
+
+void TFormMain::MenuPrint2Click() {}
+
+void TFormMain::Objinsp11Click() {}
+
+void TFormMain::Objinsp21Click() {}
+
+void TFormMain::About1Click()
+{
+    TFormAbout(*chrome_.PanelMain, this).ShowModal();
+}
+
+} // namespace pelmora

@@ -1,0 +1,231 @@
+#include "app/FMain.h"
+
+#include "app/controls/ItemListBox.h"
+#include "app/controls/StatusBar.h"
+#include "app/dialogs/FPasswordVerify.h"
+#include "model/ClassZirozuzovez.h"
+#include "platform/system/Files.h"
+#include "platform/system/Text.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/MenuItem.h"
+#include "platform/ui/Strings.h"
+#include "services/ZTFileAndShellUtil.h"
+
+#include <algorithm>
+#include <thread>
+
+namespace pelmora {
+
+namespace {
+
+constexpr int kLoginTries = 4;
+constexpr std::chrono::milliseconds kLoginPause{300};
+
+TFileDialogOptions BookDialog(const QString& title, const std::filesystem::path& folder,
+                              const std::string& fileName = {})
+{
+    return {.Title = title,
+            .Filter = u"Zirozuzovez data files|*.dat"_qs,
+            .DefaultExt = u"dat"_qs,
+            .InitialDir = ToQString(folder.native()),
+            .FileName = ToQString(fileName)};
+}
+
+/// Shows the hourglass, and says in the status bar what takes the time.
+class TActivity {
+public:
+    TActivity(TStatusBar& bar, int panel, const QString& text) : bar_(bar), panel_(panel)
+    {
+        bar.SetPanelText(panel, text);
+        bar.repaint();
+    }
+    ~TActivity() { bar_.SetPanelText(panel_, {}); }
+    Q_DISABLE_COPY_MOVE(TActivity)
+
+private:
+    TWaitCursor cursor_;
+    TStatusBar& bar_;
+    int panel_;
+};
+
+} // namespace
+
+void TFormMain::OpenStartupFile()
+{
+    const std::filesystem::path named = book_.StartupFile;
+    if (!named.empty() && !FileExists(named))
+        ShowMessage(ToQString("File not found: \r" + named.string()));
+
+    const std::filesystem::path choices[] = {named, book_.Settings.FirstExistingRecentFile(),
+                                             book_.AddressFileName(), book_.FirstFileName()};
+    const auto found = std::ranges::find_if(choices, FileExists);
+    OpenFile(found == std::end(choices) ? std::filesystem::path() : *found);
+}
+
+bool TFormMain::OpenFile(std::filesystem::path name)
+{
+    CommitEdits();
+    if (book_.NeedsSave()) {
+        const TModalResult answer = MessageDlg(u"Save changes?"_qs, mtConfirmation, {mrYes, mrNo});
+        if (answer == mrCancel)
+            return false;
+        if (answer == mrYes)
+            SaveFile();
+    }
+    if (name.empty()) {
+        const auto chosen = ChooseFileToOpen(this, BookDialog(u"Open"_qs, book_.FileName.parent_path()));
+        if (!chosen)
+            return false;
+        name = ToBytes(*chosen);
+    }
+    // The reopen list must lead to the file from any working folder.
+    name = std::filesystem::absolute(name);
+    if (!FileExists(name)) {
+        RemoveFromReopenList(name);
+        throw Exception("File: " + name.string() + " not found");
+    }
+    if (bool cancelled = false; !LoginToFile(name, cancelled))
+        throw Exception(cancelled ? "Login terminated by user"
+                                  : "Access denied to: " + name.filename().string());
+    LoadFile(name);
+    return true;
+}
+
+void TFormMain::LoadFile(const std::filesystem::path& name)
+{
+    const TWaitCursor cursor;
+    const std::string previous = book_.FileName;
+    book_.LoadFromFile(name);
+    RebuildFromDocument();
+    EnableDocumentCommands(true);
+    AddToReopenList(previous);
+    RemoveFromReopenList(name);
+    TimerTimer();
+}
+
+bool TFormMain::LoginToFile(const std::filesystem::path& name, bool& cancelled)
+{
+    cancelled = false;
+    std::string hash;
+    if (!TZirozuzOvez::ReadPasswordHash(name, hash))
+        return true;
+    TZTPassword password;
+    password.SetFromHex(hash);
+
+    TFormPasswordVerify prompt(this);
+    for (int tries = 1; tries <= kLoginTries; ++tries) {
+        cancelled = prompt.Execute(u"Pelmora login"_qs, ToQString(name.native())) != mrOk;
+        if (cancelled)
+            break;
+        std::this_thread::sleep_for(kLoginPause);
+        if (password.CheckPassword(ToBytes(prompt.GetPassword())))
+            return true;
+        if (tries < kLoginTries - 1)
+            ShowMessage(u"Password is not correct."_qs);
+        else if (tries < kLoginTries)
+            ShowMessage(u"Password is not correct, last attempt."_qs);
+    }
+    return false;
+}
+
+void TFormMain::MenuOpenClick()
+{
+    OpenFile({});
+}
+
+void TFormMain::MenuFileNewClick()
+{
+    if (OpenFile(book_.FirstFileName()))
+        SaveUnderNewName(u"Save new address book as"_qs);
+}
+
+void TFormMain::SaveFile()
+{
+    CommitEdits();
+    const TActivity activity(*statusBar_, stActivity, u"Saving file"_qs);
+    book_.Save();
+    UpdateCaption();
+}
+
+void TFormMain::MenuSaveAsClick()
+{
+    SaveUnderNewName(u"Save address book as"_qs);
+}
+
+void TFormMain::SaveUnderNewName(const QString& title)
+{
+    CommitEdits();
+    const auto chosen = ChooseFileToSave(this, BookDialog(title, book_.FileName.parent_path()));
+    if (!chosen)
+        return;
+    const TWaitCursor cursor;
+    book_.SaveAs(ToBytes(*chosen));
+    UpdateCaption();
+    RemoveFromReopenList(book_.FileName);
+}
+
+bool TFormMain::AskSaveChanges(const QString& prompt)
+{
+    CommitEdits();
+    if (!book_.NeedsSave())
+        return true;
+    const TModalResult answer = MessageDlg(prompt + u"\r\ryes = save changes;\rno = lose changes;"_qs,
+                                           mtConfirmation, {mrYes, mrNo, mrCancel});
+    if (answer == mrYes)
+        SaveFile();
+    return answer != mrCancel;
+}
+
+void TFormMain::MenuBackupClick()
+{
+    CommitEdits();
+    const std::string folder = WithTrailingBackslash(book_.Settings.BackupDirectory);
+    const std::string base = book_.FileName.filename();
+    int number = 0;
+    while (FileExists(folder + NumberedFileName(base, number)))
+        ++number;
+    const auto chosen = ChooseFileToSave(
+        this, BookDialog(u"Backup Zirozuzovez file to..."_qs, folder, NumberedFileName(base, number)));
+    if (!chosen)
+        return;
+    const TActivity activity(*statusBar_, stActivity, u"Backing up file"_qs);
+    book_.SaveCopy(ToBytes(*chosen));
+}
+
+void TFormMain::MenuFilePropertiesClick()
+{
+    CommitEdits();
+    ShowMessage(u"File properties\r\rDatabase title: %1\rFile name: %2\rNumber of items in database: %3\r"
+                "Number of items in current category: %4\rTotal size of database in bytes: %5\r"
+                "(uncompressed)"_qs.arg(ToQString(book_.FileTitle), ToQString(book_.FileName.native()),
+                                        QString::number(book_.Entities.Count()),
+                                        QString::number(listBox_->Count()),
+                                        QString::number(book_.Entities.TextSize())));
+}
+
+void TFormMain::AddToReopenList(const std::string& name)
+{
+    std::vector<std::string>& files = book_.Settings.RecentFiles;
+    if (Trim(name).empty() || std::ranges::find(files, name) != files.end())
+        return;
+    files.insert(files.begin(), name);
+    RebuildReopenMenu();
+}
+
+void TFormMain::RemoveFromReopenList(const std::string& name)
+{
+    std::erase(book_.Settings.RecentFiles, name);
+    RebuildReopenMenu();
+}
+
+void TFormMain::RebuildReopenMenu()
+{
+    TMenuItem& menu = MenuItem("MenuReopen");
+    menu.Clear();
+    for (const std::string& name : book_.Settings.RecentFiles)
+        Connect(&menu.Add(EscapeHotkey(ToQString(name))), &TMenuItem::OnClick, this,
+                [this, name] { OpenFile(name); });
+}
+
+} // namespace pelmora

@@ -1,0 +1,92 @@
+#include "app/controls/MVEdit.h"
+
+#include "platform/ui/Memo.h"
+#include "platform/ui/Persistent.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace pelmora {
+
+namespace {
+
+constexpr int kRightMargin = 20;
+constexpr int kMinimumWidth = 120;
+
+int nextShapeNumber = 900;
+
+} // namespace
+
+TValueBox::TValueBox(QWidget& widget) : widget_(widget), shape_(new QFrame(widget.parentWidget()))
+{
+    shape_->setObjectName(u"shape_%1"_qs.arg(nextShapeNumber++));
+    shape_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    shape_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    shape_->show();
+    SetBorderColor(clBlack);
+}
+
+TValueBox::~TValueBox()
+{
+    delete shape_;
+}
+
+void TValueBox::Fill(const QString& text)
+{
+    SetText(text);
+    knownText_ = Text();
+}
+
+bool TValueBox::TakeChange()
+{
+    return Store(knownText_, Text());
+}
+
+void TValueBox::SetBorderColor(TColor color)
+{
+    borderColor_ = color;
+    QPalette palette = shape_->palette();
+    palette.setColor(QPalette::WindowText, ToQColor(color));
+    shape_->setPalette(palette);
+}
+
+void TValueBox::FitToOwner(int clientWidth)
+{
+    const int room = clientWidth - widget_.x() - kRightMargin;
+    widget_.resize(std::max(room, kMinimumWidth), widget_.height());
+    shape_->setGeometry(widget_.geometry().adjusted(-1, -1, 1, 1));
+    shape_->lower();
+}
+
+TMVEdit::TMVEdit(QWidget& owner) : QLineEdit(&owner), TValueBox(static_cast<QWidget&>(*this))
+{
+    setFrame(false);
+    setMaxLength(std::numeric_limits<int>::max());
+}
+
+void TMVEdit::SetText(const QString& text)
+{
+    setText(text);
+    setCursorPosition(0);
+}
+
+TMVMemo::TMVMemo(QWidget& owner) : QPlainTextEdit(&owner), TValueBox(static_cast<QWidget&>(*this))
+{
+    setFrameShape(QFrame::NoFrame);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setTabChangesFocus(true);
+    document()->setDocumentMargin(2);
+}
+
+QString TMVMemo::Text() const
+{
+    return MemoText(*this);
+}
+
+void TMVMemo::SetReadOnly(bool readOnly)
+{
+    setReadOnly(readOnly);
+    setTextInteractionFlags(textInteractionFlags() | Qt::TextSelectableByKeyboard);
+}
+
+} // namespace pelmora

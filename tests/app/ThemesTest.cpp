@@ -1,0 +1,96 @@
+#include "app/MainWindow.h"
+
+#include "kit/panels/KitPanel.h"
+#include "kit/panels/pages/KitPageControl.h"
+#include "kit/toolbars/menus/KitMenuStylers.h"
+#include "kit/toolbars/menus/KitMenus.h"
+#include "kit/toolbars/toolbar/KitToolBar.h"
+#include "kit/toolbars/toolbar/ToolBarButton.h"
+
+#include <QComboBox>
+
+namespace pelmora::test {
+namespace {
+
+class Chrome : public MainWindow {
+protected:
+    void SetUp() override { StartWithSample(); }
+    QComboBox& ThemeBox() const { return Find<QComboBox>(*window, "ComboTheme"); }
+};
+
+TEST_F(Chrome, TheToolBarsShareOneRowAndTheThemeBoxGivesWayFirst)
+{
+    const auto& buttons = Find<toolbars::TKitToolBar>(*window, "KitToolBar2");
+    EXPECT_EQ(Find(*window, "KitDockPanel1").height(), 30);
+    EXPECT_EQ(buttons.geometry(), QRect(3, 1, 297, 28));
+    EXPECT_EQ(Find(*window, "KitToolBar3").geometry(), QRect(302, 1, 158, 26));
+    std::vector<int> lefts;
+    for (const auto* button : buttons.findChildren<toolbars::TKitCustomToolBarButton*>())
+        lefts.push_back(button->x());
+    EXPECT_EQ(lefts, (std::vector{9, 33, 57, 91, 115, 139, 173, 197, 221, 245, 269}));
+
+    for (const int width : {463, 462, 463}) {
+        window->resize(width, 400);
+        ASSERT_TRUE(WaitFor([&] { return Find(*window, "KitDockPanel1").width() == width; }));
+        EXPECT_EQ(Find<toolbars::TKitToolBar>(*window, "KitToolBar3").IsControlHidden(&ThemeBox()),
+                  width == 462);
+    }
+}
+
+TEST_F(Chrome, AButtonCommitsBeforeItsCommand)
+{
+    Type(Name(), "a");
+    QTest::mouseClick(&Find(*window, "ButtonSave"), Qt::LeftButton);
+    EXPECT_EQ(Stored(book->FileName, 0, "name"), "Anna");
+}
+
+TEST_F(Chrome, TheStoredCodeChoosesTheThemeAtTheNextStart)
+{
+    const struct {
+        int Stored;
+        int Kept;
+        QString Shown;
+    } cases[] = {{-1, 9, u"Vanilla"_qs},
+                 {7, 7, u"Desert Beach"_qs},
+                 {8, 8, {}},
+                 {10, 10, u"Whidbey"_qs},
+                 {11, 9, u"Vanilla"_qs}};
+    for (const auto& each : cases) {
+        book->Settings.Theme = each.Stored;
+        window->close();
+        Start();
+        EXPECT_EQ(book->Settings.Theme, each.Kept);
+        EXPECT_EQ(ThemeBox().currentText(), each.Shown);
+    }
+    ThemeBox().setCurrentText(u"Whidbey"_qs);
+    EXPECT_EQ(book->Settings.Theme, 10);
+}
+
+TEST_F(Chrome, AThemeRecoloursEverythingAndKeepsWhatWasTyped)
+{
+    const auto& panel = Find<panels::TKitPanel>(*window, "PanelMain");
+    const auto& tabs = Find<pages::TKitPageControl>(*window, "PageControl");
+    const auto& bar = Find<toolbars::TKitToolBar>(*window, "KitToolBar2");
+    const auto& menu = Find<menus::TKitMainMenu>(*window, "MainMenu1");
+    Type(Name(), "a");
+
+    ThemeBox().setCurrentText(u"Blue"_qs);
+    EXPECT_EQ(Value(0, "name"), "Anna");
+    EXPECT_EQ(bar.CurrentStyler().objectName(), u"KitToolBarOfficeStyler1"_qs);
+    EXPECT_EQ(panel.Color(), bar.CurrentStyler().DockColor().Color());
+    EXPECT_EQ(tabs.Pages(1)->TabColor(), bar.CurrentStyler().ButtonAppearance().Color());
+    EXPECT_EQ(Name().GetBorderColor(), Screen(0x002D96));
+    EXPECT_EQ(Notes().GetBorderColor(), menu.MenuStyler()->Separator().Color());
+
+    ThemeBox().setCurrentText(u"Chocolate"_qs);
+    EXPECT_EQ(menu.MenuStyler()->objectName(), u"KitMenuFantasyStyler1"_qs);
+    EXPECT_EQ(tabs.TabBackGroundColor(), TColor(0xB5DDDD));
+    const QPoint strip = panel.mapTo(window.get(), QPoint(400, 0));
+    EXPECT_EQ(PixelAt(Render(*window), strip.x(), strip.y()), TColor(0xB5DDDD));
+    EXPECT_EQ(PixelAt(Render(*window), Notes().mapTo(window.get(), QPoint()).x() - 1,
+                      Notes().mapTo(window.get(), QPoint()).y()),
+              clSilver);
+}
+
+} // namespace
+} // namespace pelmora::test

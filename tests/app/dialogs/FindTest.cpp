@@ -1,0 +1,51 @@
+#include "app/dialogs/FSearch.h"
+
+#include "model/ClassZirozuzovez.h"
+#include "support/ui/Ui.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace pelmora::test {
+namespace {
+
+TEST(FindWindow, ClipboardCommandsActOnTheSelectionOrOnEverything)
+{
+    const TZirozuzOvez book;
+    TFormSearch form;
+    ShowActive(form);
+    auto& edit = Find<QLineEdit>(form, "EditInputString");
+    form.SetSearchText(u"one two"_qs);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), u"one two"_qs);
+
+    edit.setSelection(0, 4);
+    for (const char* button : {"Copy", "Clear", "Paste", "Paste"})
+        ClickButton(form, button);
+    EXPECT_EQ(form.GetSearchText(), u"one one two"_qs);
+    ClickButton(form, "Clear");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(form.result(), mrCancel);
+}
+
+TEST(FindWindow, AChoiceLastsWhileTheBookHasThatPosition)
+{
+    const TZirozuzOvez book;
+    Attributes->Add().Name = "Town";
+    TFormSearch form;
+    const auto reopen = [&] {
+        form.hide();
+        form.show();
+        return form.GetAttributeName();
+    };
+    EXPECT_EQ(reopen(), "");
+    Find<QComboBox>(form, "ComboAttributes").setCurrentIndex(1);
+    EXPECT_EQ(reopen(), "town");
+    Attributes->Clear();
+    EXPECT_EQ(reopen(), "");
+}
+
+} // namespace
+} // namespace pelmora::test
