@@ -10,6 +10,8 @@
 #include "platform/ui/Control.h"
 #include "platform/ui/Menus.h"
 
+#include <QMimeData>
+
 #include <memory>
 
 Q_MOC_INCLUDE("kit/toolbars/toolbar/KitDockPanel.h")

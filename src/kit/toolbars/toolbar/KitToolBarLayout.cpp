@@ -94,6 +94,8 @@ void TKitCustomToolBar::LayoutChanged()
 void TKitCustomToolBar::AdjustControls()
 {
     const QScopedValueRollback positioning(positioning_, true);
+    // Floating buttons fill the thickness, and would keep it from ever going down.
+    thickness_ = kMinThickness;
     for (TKitCustomToolBarControl* control : items_->OfType<TKitCustomToolBarControl>()) {
         control->SetPosition(dockAlign_);
         control->AdjustSize();
@@ -151,14 +153,16 @@ void TKitCustomToolBar::PlaceControls()
     const QScopedValueRollback positioning(positioning_, true);
     const TAxis axis = Axis();
     const bool floating = state_ == tsFloating;
+    for (TKitCustomToolBarControl* control : items_->OfType<TKitCustomToolBarControl>())
+        if (floating || IsSeparator(control))
+            control->AdjustSize();
+
     const int top = kControlMargin + (floating || CaptionPosition() == cpTop ? CaptionRoom() : 0);
     const std::vector<TWrappedPlace> wrapped = WrapControls(VisibleWidths(), Width());
     auto nextWrapped = wrapped.begin();
     int next = Lead();
 
     for (QWidget* control : QWidgetList(items_->All())) {
-        if (auto* separator = qobject_cast<TKitToolBarSeparator*>(control))
-            separator->AdjustSize();
         if (!IsShownWithParent(*control) || items_->IsHidden(control)) {
             // It waits beyond the edge, unless the option popup has it.
             if (control->parentWidget() == this)
@@ -200,12 +204,15 @@ void TKitCustomToolBar::UpdateToolBarSize()
                                ? kMinToolBarLength
                                : (shownLength > 0 ? Lead() + shownLength : kEmptyEnd) + HandleSize();
         limits_ = {std::min(kMinToolBarLength, needed), std::max(fullLength, needed)};
-        if (length < needed || length > limits_.Max)
-            length = needed;
+        length = std::clamp(length, needed, limits_.Max);
     }
     const QSize wanted = axis.Size(length, thickness_ + CaptionRoom());
+    const bool shrinks = length < Length();
     if (wanted != size())
         SetBounds(Left(), Top(), wanted.width(), wanted.height());
+    // A neighbour may be waiting for the room.
+    if (shrinks && RowIndex() >= 0 && !internalBounds_)
+        DockPanel()->Rows().UpdateRowRects();
 }
 
 void TKitCustomToolBar::UpdateFloatingSize()

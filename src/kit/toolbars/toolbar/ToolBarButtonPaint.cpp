@@ -198,7 +198,7 @@ QSize TKitCustomToolBarButton::CalcButtonSize() const
     const TKitCustomToolBar* toolBar = KitToolBar();
     if (toolBar && (toolBar->State() == tsFloating || !toolBar->AutoPositionControls()))
         thickness = std::max(thickness, toolBar->RoomAcross());
-    else if (toolBar)
+    if (toolBar)
         thickness = std::max(thickness, givenThickness_);
     return Axis().Size(length, thickness);
 }

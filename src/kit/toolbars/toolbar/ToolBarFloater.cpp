@@ -29,6 +29,8 @@ void TToolBarFloater::Float(QPoint screenPosition)
     window_->SetBorderColor(styler.FloatingWindowBorderColor());
     window_->SetColor(styler.Color().ColorTo() == clNone ? styler.Color().Color() : styler.Color().ColorTo());
     window_->move(screenPosition);
+    // Or it would inherit the cursor of the window's edges.
+    toolBar_.setCursor(toolBar_.cursor());
     toolBar_.SetParent(window_);
     if (form_)
         form_->installEventFilter(this);

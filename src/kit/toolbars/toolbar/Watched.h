@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
 #include <functional>
 
@@ -32,7 +33,8 @@ public:
     }
 
 private:
-    T* object_ = nullptr;
+    /// Null also for those who hear of the death before this reference does.
+    QPointer<T> object_;
     QMetaObject::Connection connection_;
     std::function<void()> lost_;
 };
