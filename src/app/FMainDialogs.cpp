@@ -2,6 +2,9 @@
 
 #include "app/dialogs/FAbout.h"
 #include "app/dialogs/FPasswordChange.h"
+#include "app/dialogs/WebPages.h"
+#include "app/exchange/FExport.h"
+#include "app/exchange/FImport.h"
 #include "model/ClassZirozuzovez.h"
 
 namespace pelmora {
@@ -31,9 +34,24 @@ void TFormMain::ShowSettingsDialog(TSettingsPage page)
         RebuildFromDocument();
 }
 
-void TFormMain::MenuImportClick() {}
+void TFormMain::MenuImportClick()
+{
+    if (!AskSaveChanges(u"Save changes before continuing with import?"_qs))
+        return;
+    TFormImport form(book_, this);
+    form.ShowModal();
+    if (form.ImportedItems.Count() == 0)
+        return;
+    book_.Entities.AddAllFrom(form.ImportedItems);
+    book_.SetModified();
+    RebuildFromDocument();
+}
 
-void TFormMain::MenuExportClick() {}
+void TFormMain::MenuExportClick()
+{
+    if (AskSaveChanges(u"Save changes before continuing with export?"_qs))
+        TFormExport(book_, WebPageAddress(wpHome), this).ShowModal();
+}
 
 void TFormMain::MenuPrint2Click() {}
 

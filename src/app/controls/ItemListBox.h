@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/controls/ItemLine.h"
-#include "app/controls/NameOrder.h"
+#include "platform/ui/NameOrder.h"
 
 #include <QListView>
 

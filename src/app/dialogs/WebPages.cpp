@@ -8,13 +8,18 @@
 
 namespace pelmora {
 
-void OpenWebPage(TWebPage page)
+const char* WebPageAddress(TWebPage page)
 {
     constexpr const char* kAddresses[] = {
 #include "WebAddresses.inc"
     };
+    return kAddresses[page];
+}
+
+void OpenWebPage(TWebPage page)
+{
     const QUrl folder = QUrl::fromLocalFile(ToQString(ProgramFolder()));
-    ShellExecute(folder.resolved(QUrl(ToQString(kAddresses[page]))).toEncoded().toStdString());
+    ShellExecute(folder.resolved(QUrl(ToQString(WebPageAddress(page)))).toEncoded().toStdString());
 }
 
 } // namespace pelmora
