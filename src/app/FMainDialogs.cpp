@@ -53,12 +53,6 @@ void TFormMain::MenuExportClick()
         TFormExport(book_, WebPageAddress(wpHome), this).ShowModal();
 }
 
-void TFormMain::MenuPrint2Click() {}
-
-void TFormMain::Objinsp11Click() {}
-
-void TFormMain::Objinsp21Click() {}
-
 void TFormMain::About1Click()
 {
     TFormAbout(*chrome_.PanelMain, this).ShowModal();
