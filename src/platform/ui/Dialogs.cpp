@@ -14,6 +14,17 @@ namespace pelmora {
 
 namespace {
 
+/// Runs a dialog and hands the keyboard back to its owner. When a question ends a dialog, both close at once,
+/// and a window manager may then focus neither the owner nor anything else.
+int RunModal(QDialog& dialog)
+{
+    const TNormalCursor cursor;
+    const int result = dialog.exec();
+    if (QWidget* owner = dialog.parentWidget(); owner && owner->window()->isVisible())
+        owner->window()->activateWindow();
+    return result;
+}
+
 /// A message box that can always be dismissed without an answer. Qt's own would pick "No" for the user.
 class TMessageBox : public QMessageBox {
 public:
@@ -35,8 +46,7 @@ public:
             if (!defaultButton())
                 setDefaultButton(button);
         }
-        const TNormalCursor cursor;
-        exec();
+        RunModal(*this);
         return result;
     }
 
@@ -88,8 +98,7 @@ std::optional<QString> ChooseFile(QWidget* owner, const TFileDialogOptions& opti
     if (!options.Filter.isEmpty())
         dialog.setNameFilters(NameFilters(options.Filter));
     dialog.selectFile(options.FileName);
-    const TNormalCursor cursor;
-    if (dialog.exec() != QDialog::Accepted)
+    if (RunModal(dialog) != QDialog::Accepted)
         return std::nullopt;
     return dialog.selectedFiles().value(0);
 }
@@ -100,8 +109,7 @@ TForm::TForm(QWidget* owner) : QDialog(owner) {}
 
 TModalResult TForm::ShowModal()
 {
-    const TNormalCursor cursor;
-    return static_cast<TModalResult>(exec());
+    return static_cast<TModalResult>(RunModal(*this));
 }
 
 void TForm::SetModalResult(TModalResult result)
