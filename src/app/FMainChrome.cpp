@@ -38,6 +38,8 @@ void TFormMain::CreateStylers()
     chrome_.MenuFantasyStyler->SetFont(ChromeFont());
     chrome_.ToolBarOfficeStyler = Named<toolbars::TKitToolBarOfficeStyler>("KitToolBarOfficeStyler1", this);
     chrome_.ToolBarOfficeStyler->SetStyle(toolbars::bsWindowsXP);
+    // Drop-down menus on the toolbars match the main menu in the office themes.
+    chrome_.ToolBarOfficeStyler->SetKitMenuStyler(chrome_.MenuOfficeStyler);
     chrome_.ToolBarFantasyStyler =
         Named<toolbars::TKitToolBarFantasyStyler>("KitToolBarFantasyStyler1", this);
     chrome_.ToolBarFantasyStyler->SetStyle(toolbars::bsAquaBlue);
@@ -124,6 +126,9 @@ void TFormMain::ApplyTheme(int code, bool setThemeBox)
     boxes_->SetBoxColours(theme.NormalBorder, theme.HotBorder);
     book_.Settings.Theme = theme.Code;
     chrome_.PanelMain->Invalidate();
+    scrollBox_->Invalidate();
+    if (auto* strip = chrome_.PanelMain->findChild<pages::TKitScrollBox*>(u"Scrollboxtop"_qs))
+        strip->Invalidate();
     if (const int index = ThemeIndexOf(theme.Code); setThemeBox && index >= 0) {
         const QSignalBlocker silent(comboTheme_);
         comboTheme_->setCurrentIndex(index);

@@ -6,6 +6,7 @@
 #include "kit/toolbars/menus/KitMenus.h"
 #include "kit/toolbars/stylers/KitToolBarStylers.h"
 #include "kit/toolbars/toolbar/KitDockPanel.h"
+#include "platform/ui/Application.h"
 
 #include <QScopeGuard>
 
@@ -162,6 +163,9 @@ TStylers ApplyStyles(const TThemedControls& controls, const TScheme& scheme)
         toolBarStyler->SetStyle(styles.ToolBar);
         menuStyler->SetStyle(styles.Menu);
         controls.PanelStyler->SetStyle(scheme.PanelStyle);
+        // The classic panels are painted in their own colours before the tabs and the panel are recoloured.
+        if (scheme.PanelStyle == psXP)
+            ProcessMessages();
         return TStylers{*toolBarStyler, *menuStyler};
     };
     if (const auto* office = std::get_if<TOfficeStyles>(&scheme.Styles))

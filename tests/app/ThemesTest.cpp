@@ -9,6 +9,8 @@
 
 #include <QComboBox>
 
+#include <variant>
+
 namespace pelmora::test {
 namespace {
 
@@ -66,6 +68,54 @@ TEST_F(Chrome, TheStoredCodeChoosesTheThemeAtTheNextStart)
     EXPECT_EQ(book->Settings.Theme, 10);
 }
 
+TEST_F(Chrome, EachThemeTakesItsBoxAndTabColoursFromItsStylers)
+{
+    enum Source { Separator, MenuBorder, Button, ButtonTo };
+    using Colour = std::variant<Source, TColor>;
+    const struct {
+        int Code;
+        Colour Normal, Hot, Tab, TabTo, TabBorder;
+    } cases[] = {
+        {0, Separator, MenuBorder, Button, ButtonTo, Button},
+        {1, clSilver, MenuBorder, Button, ButtonTo, Button},
+        {2, clSilver, Separator, Button, ButtonTo, Button},
+        {3, clSilver, Separator, clWhite, ButtonTo, clWhite},
+        {4, clSilver, MenuBorder, TColor(0xD7EDED), TColor(0x8AC2C1), clWhite},
+        {5, MenuBorder, TColor(0xFFFF00), ButtonTo, Button, clSilver},
+        {6, clSilver, MenuBorder, Button, ButtonTo, clWhite},
+        {7, TColor(0x00CAF0), Separator, clWhite, TColor(0xC2DBF5), clWhite},
+        {8, MenuBorder, clWhite, ButtonTo, Button, clSilver},
+        {9, TColor(0xC0DCC0), TColor(0xEBD362), Button, ButtonTo, clWhite},
+        {10, clSilver, MenuBorder, ButtonTo, Button, clSilver},
+    };
+    const auto& tabs = Find<pages::TKitPageControl>(*window, "PageControl");
+    const auto& bar = Find<toolbars::TKitToolBar>(*window, "KitToolBar2");
+    const auto& menu = Find<menus::TKitMainMenu>(*window, "MainMenu1");
+    // The focused box shows the hot colour, the others the normal one.
+    Type(Name(), "");
+    for (const auto& each : cases) {
+        window->ApplyTheme(each.Code, false);
+        const toolbars::TButtonAppearance& buttons = bar.CurrentStyler().ButtonAppearance();
+        const TColor sources[] = {menu.MenuStyler()->Separator().Color(),
+                                  menu.MenuStyler()->MenuBorderColor(), buttons.Color(), buttons.ColorTo()};
+        const auto resolve = [&](const Colour& colour) {
+            const auto* source = std::get_if<Source>(&colour);
+            return source ? sources[*source] : std::get<TColor>(colour);
+        };
+        SCOPED_TRACE(each.Code);
+        EXPECT_EQ(book->Settings.Theme, each.Code);
+        EXPECT_EQ(bar.CurrentStyler().objectName(),
+                  each.Code < 4 ? u"KitToolBarOfficeStyler1"_qs : u"KitToolBarFantasyStyler1"_qs);
+        EXPECT_EQ(Notes().GetBorderColor(), resolve(each.Normal));
+        EXPECT_EQ(Name().GetBorderColor(), resolve(each.Hot));
+        EXPECT_EQ(tabs.DefaultTabColor(), resolve(each.Tab));
+        EXPECT_EQ(tabs.DefaultTabColorTo(), resolve(each.TabTo));
+        EXPECT_EQ(tabs.TabBorderColor(), resolve(each.TabBorder));
+        EXPECT_EQ(tabs.TabHoverColor(), tabs.DefaultTabColorTo());
+        EXPECT_EQ(tabs.TabHoverColorTo(), tabs.DefaultTabColor());
+    }
+}
+
 TEST_F(Chrome, AThemeRecoloursEverythingAndKeepsWhatWasTyped)
 {
     const auto& panel = Find<panels::TKitPanel>(*window, "PanelMain");
@@ -77,6 +127,7 @@ TEST_F(Chrome, AThemeRecoloursEverythingAndKeepsWhatWasTyped)
     ThemeBox().setCurrentText(u"Blue"_qs);
     EXPECT_EQ(Value(0, "name"), "Anna");
     EXPECT_EQ(bar.CurrentStyler().objectName(), u"KitToolBarOfficeStyler1"_qs);
+    EXPECT_EQ(bar.CurrentStyler().CurrentMenuStyler().objectName(), u"KitMenuOfficeStyler1"_qs);
     EXPECT_EQ(panel.Color(), bar.CurrentStyler().DockColor().Color());
     EXPECT_EQ(tabs.Pages(1)->TabColor(), bar.CurrentStyler().ButtonAppearance().Color());
     EXPECT_EQ(Name().GetBorderColor(), Screen(0x002D96));

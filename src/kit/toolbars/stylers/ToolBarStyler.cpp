@@ -70,13 +70,13 @@ void TCustomKitToolBarStyler::Assign(const QObject& source)
         CurrentMenuStyler().Assign(*other.KitMenuStyler());
     SetColor(other.Color());
     SetDockColor(other.DockColor());
-    SetBackGround(other.BackGround());
+    BackGround_ = other.BackGround_;
     SetBackGroundTransparent(other.BackGroundTransparent());
     SetBackGroundDisplay(other.BackGroundDisplay());
-    SetFont(other.Font());
+    Font_ = other.Font_;
     SetDragGripStyle(other.DragGripStyle());
-    SetDragGripImage(other.DragGripImage());
-    SetRightHandleImage(other.RightHandleImage());
+    DragGripImage_ = other.DragGripImage_;
+    RightHandleImage_ = other.RightHandleImage_;
     SetFloatingWindowBorderColor(other.FloatingWindowBorderColor());
     SetFloatingWindowBorderWidth(other.FloatingWindowBorderWidth());
     SetCaptionAppearance(other.CaptionAppearance());

@@ -98,7 +98,7 @@ public:
     void NotifyStylerClients(TStylerChange code);
 
     /// Copies the backgrounds, `Font`, the grip, the floating border and the looks of captions, buttons and
-    /// menus. The colours of the right handle and all else stay.
+    /// menus. The colours of the right handle and all else stay. Only plain values that change are announced.
     void Assign(const QObject& source);
 
 protected:

@@ -66,8 +66,13 @@ TEST(ToolBarStyler, AssignCopiesOnlyPartOfTheLook)
 {
     TKitToolBarOfficeStyler source;
     source.ButtonAppearance().SetGradientDirectionHot(gdHorizontal);
+    source.SetBackGroundDisplay(bdCenter);
     TKitToolBarFantasyStyler target;
+    const Client client(target);
     target.Assign(source);
+    // The display, the floating border and two hot colours of the caption differ. Copied pictures, fonts and
+    // gradients say nothing.
+    EXPECT_THAT(client.codes, ElementsAre(1, 2, 2, 2));
     EXPECT_EQ(target.DockColor().Color(), TColor(0xF5BFA0));
     EXPECT_EQ(target.ButtonAppearance().BorderHotColor(), clNavy);
     EXPECT_EQ(target.ButtonAppearance().GradientDirectionHot(), gdVertical);
@@ -97,6 +102,100 @@ TEST(OfficeStyler, EachStyleHasItsCode)
     styler.SetStyle(bsOfficeXP);
     styler.SetStyle(bsCustom);
     EXPECT_THAT(client.codes, ElementsAre(2));
+}
+
+/// What the overview of the schemes gives for one style.
+struct TLook {
+    TColor Color, ColorTo;
+    TGradientDirection Direction;
+    TColor Dock, DockTo;
+    TGradientDirection DockDirection;
+    TDragGripStyle Grip;
+    bool Rounded;
+    bool Bevel;
+    int Code = 0;
+
+    bool operator==(const TLook&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const TLook& look)
+    {
+        return out << std::hex << look.Color.Value << ' ' << look.ColorTo.Value << ' ' << look.Direction
+                   << ' ' << look.Dock.Value << ' ' << look.DockTo.Value << ' ' << look.DockDirection << ' '
+                   << look.Grip << ' ' << look.Rounded << look.Bevel << ' ' << look.Code;
+    }
+};
+
+TLook LookOf(const TStyler& styler)
+{
+    const TGradientBackground& color = styler.Color();
+    const TGradientBackground& dock = styler.DockColor();
+    EXPECT_EQ(dock.Steps(), 128);
+    // Only a raised bevel is ever shown.
+    EXPECT_EQ(styler.BevelKind(), styler.BevelVisible() ? 2 : 0);
+    return {color.Color(),         color.ColorTo(),   color.Direction(),      dock.Color(),
+            dock.ColorTo(),        dock.Direction(),  styler.DragGripStyle(), styler.RoundedCorners(),
+            styler.BevelVisible(), styler.StyleCode()};
+}
+
+TEST(OfficeStyler, EachSchemeHasItsBackgroundsAndGrip)
+{
+    constexpr TColor face = clBtnFace;
+    constexpr TLook xp{face, face, gdVertical, face, face, gdHorizontal, dsSingleLine, false, true, 6};
+    const std::pair<TToolBarStyle, TLook> cases[] = {
+        {bsOffice2003Silver,
+         {0xECE2E1, 0xB39698, gdVertical, 0xE6D8D8, 0xF7F3F3, gdHorizontal, dsDots, true, false, 1}},
+        {bsOffice2003Olive,
+         {0xCFF0EA, 0x8CC0B1, gdVertical, 0xAADADA, 0xE4F1F2, gdHorizontal, dsDots, true, false, 2}},
+        {bsOffice2003Classic,
+         {clWhite, 0xC9D1D5, gdVertical, 0xD2BDB6, 0xD2BDB6, gdHorizontal, dsDots, true, false, 8}},
+        {bsOffice2007Luna,
+         {0xEDD8C7, 0xF6E9D9, gdVertical, 0xEDD8C7, 0xFAF1E9, gdHorizontal, dsNone, true, false, 4}},
+        {bsOffice2007Obsidian,
+         {0xC5BBB4, 0xECECE5, gdVertical, 0xCFC6C1, 0xC5BBB4, gdHorizontal, dsNone, true, false, 5}},
+        {bsWindowsXP, xp},
+        {bsWhidbeyStyle,
+         {0xF5F9FA, 0xA8C0C0, gdVertical, 0xD7E5E5, 0xE7F2F3, gdHorizontal, dsDots, true, false, 7}},
+        {bsOffice2007Silver,
+         {0xE7DCD5, 0xF4F4EE, gdVertical, 0xE5D7D7, 0xF7F3F3, gdHorizontal, dsNone, true, false, 9}},
+        {bsCustom,
+         {0xE7DCD5, 0xF4F4EE, gdVertical, 0xE5D7D7, 0xF7F3F3, gdHorizontal, dsNone, true, false, 8}},
+        {bsOfficeXP, xp},
+        {bsOffice2003Blue,
+         {0xFDEADA, 0xE4AE88, gdVertical, 0xF5BFA0, 0xFADAC4, gdHorizontal, dsDots, true, false, 0}},
+    };
+    TKitToolBarOfficeStyler styler;
+    for (const auto& [style, look] : cases) {
+        styler.SetStyle(style);
+        EXPECT_EQ(LookOf(styler), look) << style;
+    }
+}
+
+TEST(FantasyStyler, EachSchemeHasItsBackgroundsAndGrip)
+{
+    constexpr TColor ice = clInactiveCaptionText;
+    const std::pair<TToolBarFantasyStyle, TLook> cases[] = {
+        {bsArctic, {clWhite, clNone, gdHorizontal, clWhite, ice, gdVertical, dsFlatDots, true, false}},
+        {bsAquaBlue, {clMenu, clMenu, gdHorizontal, clWhite, clWhite, gdVertical, dsSingleLine, true, false}},
+        {bsChocolate, {0xD7EDED, 0x8AC2C1, gdVertical, 0xD9FFFF, 0xC1FFFE, gdVertical, dsDots, true, false}},
+        {bsMacOS, {clWhite, 0xF3F3F3, gdVertical, 0xF3F3F3, clWhite, gdVertical, dsDoubleLine, true, false}},
+        {bsSilverFox, {clWhite, 0xC5BAB7, gdVertical, 0xD1C9C8, 0xD1C9C8, gdVertical, dsDots, true, false}},
+        {bsSoftSand,
+         {clWhite, 0xE7F7FF, gdVertical, 0xE7F7FF, clWhite, gdHorizontal, dsFlatDots, true, false}},
+        {bsTerminalGreen,
+         {clWindow, clNone, gdHorizontal, clMenu, clMenu, gdVertical, dsDoubleLine, false, false}},
+        {bsTextured,
+         {0xCFD5F3, 0xCFD5F3, gdVertical, 0xCFD5F3, clNone, gdVertical, dsFlatDots, false, false}},
+        {bsWindowsClassic,
+         {clMenu, clMenu, gdHorizontal, clMenu, clMenu, gdVertical, dsSingleLine, false, false}},
+        {bsWhidbey, {0xF5F9FA, 0xA8C0C0, gdVertical, 0xD7E5E5, 0xE7F2F3, gdHorizontal, dsDots, true, false}},
+    };
+    for (const auto& [style, look] : cases) {
+        TKitToolBarFantasyStyler styler;
+        styler.SetBevelKind(2);
+        styler.SetBevelVisible(true);
+        styler.SetStyle(style);
+        EXPECT_EQ(LookOf(styler), look) << style;
+        EXPECT_EQ(styler.Color().Steps(), 64) << style;
+    }
 }
 
 TEST(OfficeStyler, ASchemeKeepsWhatItDoesNotSet)
