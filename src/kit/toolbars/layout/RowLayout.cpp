@@ -124,13 +124,13 @@ void TRowLayout::GrowIntoRoomBefore(int index)
     }
 }
 
-void TRowLayout::MoveInRow(int index, int start, int length)
+void TRowLayout::MoveInRow(int index, int start, int length, bool maySwap)
 {
     TRowSpan& span = Spans[index];
     if (start < span.Start) {
         start = std::max(start, Start + kToolBarGap);
         if (index > 0)
-            return MoveTowardsStart(index, span.Start - start);
+            return MoveTowardsStart(index, span.Start - start, maySwap);
     } else if (start > span.Start) {
         return MoveTowardsEnd(index, start - span.Start);
     } else if (length > span.Length) {
@@ -140,12 +140,12 @@ void TRowLayout::MoveInRow(int index, int start, int length)
     span.Length = span.Limits.Clamp(length);
 }
 
-void TRowLayout::MoveTowardsStart(int index, int need)
+void TRowLayout::MoveTowardsStart(int index, int need, bool maySwap)
 {
     need = SlideBack(index, need);
     if (SpaceAfter(Last()) < 1)
         need = TakeFromEarlier(index, need);
-    if (need > 0 && Spans[index - 1].Start + kSwapReach >= Spans[index].Start - need) {
+    if (maySwap && need > 0 && Spans[index - 1].Start + kSwapReach >= Spans[index].Start - need) {
         std::swap(Spans[index - 1], Spans[index]);
         ArrangeRow();
     }

@@ -40,8 +40,8 @@ public:
     /// Removes overlaps and hands free room to the toolbars that lack some.
     void ArrangeRow();
     /// Takes a toolbar as near to the proposed bounds as its neighbours allow. It may leave overlaps for the
-    /// next `ArrangeRow`.
-    void MoveInRow(int index, int start, int length);
+    /// next `ArrangeRow`. A toolbar that is still being put where it was stored takes no other's place.
+    void MoveInRow(int index, int start, int length, bool maySwap = true);
 
 private:
     int Last() const { return static_cast<int>(Spans.size()) - 1; }
@@ -59,7 +59,7 @@ private:
     void HandOutRoom(int index, int room);
     void GrowIntoRoomBefore(int index);
 
-    void MoveTowardsStart(int index, int need);
+    void MoveTowardsStart(int index, int need, bool maySwap);
     int TakeFromEarlier(int index, int need);
     void MoveTowardsEnd(int index, int need);
     void GiveToEarlier(int index, int need);

@@ -5,6 +5,8 @@
 #include "kit/toolbars/toolbar/Support.h"
 #include "platform/ui/Strings.h"
 
+#include <QScopedValueRollback>
+
 #include <array>
 
 namespace pelmora::toolbars {
@@ -65,6 +67,7 @@ void TKitDockPanel::Loaded()
 // Each toolbar gets a new row and is then dragged to where it was put, which merges the rows.
 void TKitDockPanel::BuildRows()
 {
+    const QScopedValueRollback building(buildingRows_, true);
     QList<TKitCustomToolBar*> sorted = toolBars_;
     std::ranges::stable_sort(sorted, {}, [this](const TKitCustomToolBar* toolBar) {
         return std::pair(Axis().Across(toolBar->pos()), Axis().Along(toolBar->pos()));
@@ -102,6 +105,12 @@ void TKitDockPanel::SetAlign(TAlign value)
 void TKitDockPanel::WriteMinimumSize(int& field, int value)
 {
     if (value >= 1 && Store(field, value))
+        rows_.UpdateRowRects();
+}
+
+void TKitDockPanel::WriteUseRunTimeHeight(bool& field, bool value)
+{
+    if (Store(field, value))
         rows_.UpdateRowRects();
 }
 

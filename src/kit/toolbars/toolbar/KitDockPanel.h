@@ -23,7 +23,7 @@ class TKitDockPanel : public TControl, public IStylerClient {
     /// The thickness without rows; at least 1.
     PELMORA_PROPERTY(int, MinimumSize, 3, WriteMinimumSize);
     PELMORA_OBJECT_PROPERTY(TPersistence, Persistence);
-    PELMORA_PROPERTY(bool, UseRunTimeHeight, false, Store);
+    PELMORA_PROPERTY(bool, UseRunTimeHeight, false, WriteUseRunTimeHeight);
 
 public:
     /// Throws when the parent is a dock panel or a toolbar, as `SetParent` does.
@@ -71,6 +71,7 @@ private:
     friend class TRowCollection;
 
     void WriteMinimumSize(int& field, int value);
+    void WriteUseRunTimeHeight(bool& field, bool value);
     void DockToolBar(TKitCustomToolBar& toolBar);
     void RemoveToolBar(const TKitCustomToolBar& toolBar);
     void ToolBarVisibilityChanged(TKitCustomToolBar& toolBar);
@@ -87,6 +88,8 @@ private:
     TDbgList<TKitCustomToolBar*> followers_;
     TDockAlign align_ = daTop;
     bool loading_ = false;
+    /// The toolbars are being put where they were stored.
+    bool buildingRows_ = false;
     bool layoutBuilt_ = false;
 };
 

@@ -40,7 +40,7 @@ TKitCustomToolBar::~TKitCustomToolBar()
     SaveAtDestruction([this] { floater_->SaveFloatingState(); });
     positioning_ = reparenting_ = true;
     menuBar_->Abandon();
-    options_->Hide();
+    options_->Abandon();
     if (DockPanel())
         DockPanel()->RemoveToolBar(*this);
     FollowDock(nullptr);
@@ -107,6 +107,8 @@ void TKitCustomToolBar::SetAutoMDIButtons(bool value)
 
 void TKitCustomToolBar::SetToolBarStyler(TCustomKitToolBarStyler* value)
 {
+    if (value && value == assignedStyler_)
+        return;
     assignedStyler_ = value;
     ChooseStyler();
 }
@@ -127,13 +129,17 @@ void TKitCustomToolBar::ChooseStyler()
 void TKitCustomToolBar::StylerChanged(TStylerChange code)
 {
     SetColor(CurrentStyler().Color().Color());
-    if (code == scColors || code == scGlowButtons) {
-        for (QWidget* control : QWidgetList(items_->All()))
-            ApplyStylerTo(*control);
-    } else if (code == scDragGrip || code == scMenuStyler) {
+    if (code == scColors || code == scGlowButtons)
+        ApplyStylerToChildren();
+    else if (code == scDragGrip || code == scMenuStyler)
         LayoutChanged();
-    }
     update();
+}
+
+void TKitCustomToolBar::ApplyStylerToChildren()
+{
+    for (QWidget* control : QWidgetList(items_->All()))
+        ApplyStylerTo(*control);
 }
 
 void TKitCustomToolBar::ApplyStylerTo(QWidget& control) const

@@ -113,6 +113,7 @@ public:
     void SetToolBarStyler(TCustomKitToolBarStyler* value);
     TCustomKitToolBarStyler& CurrentStyler() const { return styler_.Current(); }
     void StylerChanged(TStylerChange code) override;
+    void ApplyStylerToChildren();
     void ApplyStylerTo(QWidget& control) const;
 
     /// Places any widget on the toolbar at once. One of Qt's own that is merely made a child joins when the
@@ -138,6 +139,8 @@ public:
     TAxis Axis() const { return TAxis(dockAlign_); }
     int Length() const { return Axis().Length(size()); }
     TLengthLimits LengthLimits() const { return limits_; }
+    int GetShrinkable() const { return Length() - limits_.Min; }
+    /// Negative without a maximum.
     int GetGrowable() const { return limits_.Max - Length(); }
     /// Of one row of controls, without the caption.
     int GetToolBarThickness() const { return thickness_; }

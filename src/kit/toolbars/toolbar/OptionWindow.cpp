@@ -22,7 +22,8 @@ void TOptionSelectorPanel::Paint(TCanvas& canvas)
 
 TOptionSelectorWindow::TOptionSelectorWindow(QWidget& owner)
 {
-    setParent(&owner, Qt::Popup);
+    // Without a frame, the window stands exactly where it is placed.
+    setParent(&owner, Qt::Popup | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_AlwaysShowToolTips);
     // The press that closes the popup must not open it again.
     setAttribute(Qt::WA_NoMouseReplay);

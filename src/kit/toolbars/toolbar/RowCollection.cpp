@@ -105,7 +105,8 @@ void TRowCollection::ToolBarBoundsChanging(TKitCustomToolBar& toolBar, const TRe
     TRowLayout layout = LayoutOf(rows_[index]);
     const int place = static_cast<int>(rows_[index].ToolBars.indexOf(&toolBar));
     // Another row may just have given the toolbar another length.
-    layout.MoveInRow(place, wanted.Left, keepsLength ? toolBar.Length() : wanted.Width());
+    layout.MoveInRow(place, wanted.Left, keepsLength ? toolBar.Length() : wanted.Width(),
+                     !panel_.buildingRows_);
     Apply(layout, index);
 }
 

@@ -46,7 +46,7 @@ TContentLayout LayOutContent(TGlyphPosition position, QSize room, QSize image, Q
                 Qt::AlignHCenter | Qt::AlignTop};
     default: {
         const int y = height - top - image.height();
-        return {{centred.x(), y}, {0, y - spacing - text.height(), width, y - spacing}, Qt::AlignCenter};
+        return {{centred.x(), y}, {0, y - spacing - text.height(), width, y}, Qt::AlignCenter};
     }
     }
 }
@@ -220,12 +220,17 @@ TRect TKitCustomToolBarButton::DrawButtonFace(TCanvas& canvas, const TLook& look
     if (DropDownButton())
         DrawFill(canvas, whole, look.ArrowFill);
     DrawFill(canvas, main, look.Fill);
-    canvas.FrameRect(whole, look.Frame);
-    if (!DropDownButton())
-        return main;
-
-    if (DropDownSplit())
+    if (!DropDownButton()) {
         canvas.FrameRect(main, look.Frame);
+        return main;
+    }
+
+    // A split button frames its two parts; an unsplit one reaches the right edge, but not below the main
+    // part.
+    if (DropDownSplit())
+        canvas.FrameRect(whole, look.Frame);
+    canvas.FrameRect(DropDownSplit() ? main : TRect{main.Left, main.Top, whole.Right, main.Bottom},
+                     look.Frame);
     if (DropDownSplit() && menuShowing_) {
         canvas.Pen.Color = Styler() ? Styler()->CurrentMenuStyler().MenuBorderColor() : clNavy;
         canvas.Polyline({{0, whole.Bottom}, {0, 0}, {whole.Right - 1, 0}, {whole.Right - 1, whole.Bottom}});

@@ -43,6 +43,11 @@ void TToolBarOptions::ShowOptionPopup()
     if (!window_) {
         window_ = new TOptionSelectorWindow(toolBar_);
         panel_ = new TControlSelectorPanel(toolBar_, window_);
+        // The handle looks pressed for as long as the popup shows.
+        hidden_ = QObject::connect(window_, &TOptionSelectorWindow::OnHide, &toolBar_, [this] {
+            toolBar_.ReflowControls();
+            toolBar_.update();
+        });
     }
     Fill();
     if (panel_->IsEmpty())
@@ -88,6 +93,12 @@ void TToolBarOptions::Hide()
 {
     if (IsShowing())
         window_->hide();
+}
+
+void TToolBarOptions::Abandon()
+{
+    QObject::disconnect(hidden_);
+    Hide();
 }
 
 } // namespace pelmora::toolbars

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QPoint>
 #include <QSize>
 
@@ -25,6 +26,8 @@ public:
     /// Fills a popup that is showing anew.
     void Refresh();
     void Hide();
+    /// Hides the popup without laying the toolbar out again, for a toolbar that is going.
+    void Abandon();
 
 private:
     /// In the coordinates of the toolbar's parent, or the toolbar's own while it floats.
@@ -36,6 +39,7 @@ private:
     TKitCustomToolBar& toolBar_;
     TOptionSelectorWindow* window_ = nullptr;
     TControlSelectorPanel* panel_ = nullptr;
+    QMetaObject::Connection hidden_;
     bool filling_ = false;
 };
 

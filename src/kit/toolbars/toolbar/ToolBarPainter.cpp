@@ -182,11 +182,17 @@ void TToolBarPainter::DrawBevel()
 {
     if (!styler_.BevelVisible() || floating_)
         return;
-    const TRect rect = toolBar_.ClientRect();
-    if (styler_.BevelKind() == 1)
-        canvas_.Frame3D({1, 1, rect.Right, rect.Bottom}, clBtnShadow, clWhite);
-    else if (styler_.BevelKind() == 2 || styler_.BevelKind() == 3)
-        canvas_.Frame3D(rect, clWhite, clBtnShadow);
+    // Sunken: the shadow on the outer edges of the top left; raised: the light there.
+    const int kind = styler_.BevelKind();
+    if (kind != 1 && kind != 2 && kind != 3)
+        return;
+    const int inset = kind == 1 ? 1 : 0;
+    const int width = toolBar_.Width();
+    const int height = toolBar_.Height();
+    canvas_.Pen.Color = kind == 1 ? clBtnShadow : clWhite;
+    canvas_.Polyline({{inset, height}, {inset, inset}, {width, inset}});
+    canvas_.Pen.Color = kind == 1 ? clWhite : clBtnShadow;
+    canvas_.Polyline({{width - 1, inset}, {width - 1, height - 1}, {inset, height - 1}});
 }
 
 void TToolBarPainter::DrawDragGrip()
@@ -246,7 +252,10 @@ void TToolBarPainter::DrawRightHandle()
     const TRect face{handle.Left + kHandleIndent, handle.Top, handle.Right, handle.Bottom};
     DrawFill(canvas_, axis_.Turn(face), {from, to, !axis_.Horizontal, kHandleSteps});
     if (!styler_.RoundedCorners()) {
-        canvas_.FrameRect(axis_.Turn(face), frame);
+        // Across a horizontal toolbar the frame stands one pixel inside the end and the bottom of the face.
+        const TRect framed =
+            axis_.Horizontal ? TRect{face.Left, face.Top, face.Right - 1, face.Bottom - 1} : face;
+        canvas_.FrameRect(axis_.Turn(framed), frame);
         return DrawFramedHandleMarks(handle);
     }
     FillTurned({face.Left - 2, 0, face.Left, 1}, from);

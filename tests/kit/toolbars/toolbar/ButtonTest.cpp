@@ -181,5 +181,41 @@ TEST_F(ToolBarButton, AHotKeyClicksAndAMenuButtonWithoutAMenuIsAPlainOne)
     EXPECT_EQ(clicks.size(), 2);
 }
 
+TEST_F(ToolBarButton, AMenuButtonTakesTheMenuBarsColoursWhileItFollowsTheStyler)
+{
+    auto* help = new TKitToolBarMenuButton(&bar);
+    help->SetImageIndex(0);
+    menus::TRootItem& root = bar.CurrentStyler().CurrentMenuStyler().RootItem();
+    root.SetHoverColor(clLime);
+    root.SetHoverColorTo(clNone);
+    root.SetSelectedColor(clFuchsia);
+    root.SetSelectedColorTo(clNone);
+    help->Appearance().SetColorHot(clYellow);
+    help->Appearance().SetColorHotTo(clNone);
+
+    MoveMouse(*help, {5, 5});
+    EXPECT_EQ(Face(*help), clLime);
+    Press(*help, {5, 5});
+    EXPECT_EQ(Face(*help), clFuchsia);
+    Release(*help, {5, 5});
+    help->SetParentStyler(false);
+    EXPECT_EQ(Face(*help), clYellow);
+}
+
+TEST_F(ToolBarButton, ASeparatorDrawsItsLineWithALightCopyUnlessItIsBlank)
+{
+    auto* separator = new TKitToolBarSeparator(&bar);
+    separator->SetLineColor(clRed);
+    ASSERT_EQ(separator->size(), QSize(10, 24));
+    const auto at = [&](int x, int y) { return PixelAt(Render(*separator), x, y); };
+    EXPECT_EQ(at(5, 3), clRed);
+    EXPECT_EQ(at(5, 20), clRed);
+    EXPECT_EQ(at(6, 21), clWhite);
+    EXPECT_NE(at(5, 21), clRed);
+    separator->SetSeparatorStyle(ssBlank);
+    EXPECT_NE(at(5, 10), clRed);
+    EXPECT_EQ(separator->Width(), 10);
+}
+
 } // namespace
 } // namespace pelmora::test

@@ -41,6 +41,19 @@ TEST(ToolBarLayout, TwoToolBarsLoadIntoOneRowAndTheSecondGivesWayFirst)
     EXPECT_EQ(styles.geometry(), QRect(302, 1, 158, 26));
 }
 
+TEST(ToolBarLayout, ToolBarsStoredSideBySideKeepTheirOrderWhenTheyLoad)
+{
+    Form form;
+    form.Dock().BeginLoading();
+    TKitToolBar& first = form.AddBar("abcde");
+    TKitToolBar& second = form.AddBar("ab");
+    first.move(3, 1);
+    second.move(5, 1);
+    form.Dock().Loaded();
+    EXPECT_EQ(form.Dock().Rows().Count(), 1);
+    EXPECT_EQ(std::pair(first.Left(), second.Left()), std::pair(3, 148));
+}
+
 TEST(ToolBarLayout, TheToolBarFollowsItsControlsAsTheyComeMoveHideAndGo)
 {
     Form form;

@@ -94,6 +94,7 @@ TEST_F(OptionPopup, TheThirdLevelHidesAndShowsControlsAndAPressElsewhereClosesAl
     bar.show();
     form.SetLeft(form.screen()->availableGeometry().right() - 150);
     const TControlSelectorPanel& first = Open(bar);
+    EXPECT_LE(first.window()->geometry().right(), form.screen()->availableGeometry().right());
     Hover(first, first.AddRemoveItem().Rect);
     const auto& second = TopPanel<TATBPopupPanel>();
     EXPECT_EQ(second.Items().at(0).Caption, u"Main"_qs);

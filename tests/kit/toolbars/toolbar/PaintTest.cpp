@@ -81,6 +81,16 @@ TEST_F(ToolBarPaint, TheHandleAnswersTheMouseAndShowsAChevronOnlyWhenSomethingIs
     EXPECT_EQ(At(133, 6), clBlack);
     MoveMouse(bar, {135, 10});
     EXPECT_EQ(At(133, 0), styler.RightHandleColorHot());
+
+    // Square corners: the face is framed, one pixel in at its end and bottom, under two slanted chevrons.
+    bar.Mouse().Leave();
+    styler.ButtonAppearance().SetBorderColor(clRed);
+    styler.SetRoundedCorners(false);
+    EXPECT_EQ(At(139, 10), clRed);
+    EXPECT_EQ(At(140, 10), clPurple);
+    EXPECT_EQ(At(135, 25), clRed);
+    EXPECT_EQ(At(135, 26), clPurple);
+    EXPECT_EQ(At(133, 4), clBlack);
 }
 
 TEST_F(ToolBarPaint, AVerticalCaptionAndItsUnderlineStayInTheStripAndRunEitherWay)
