@@ -38,8 +38,16 @@ TFormMain::TFormMain(TZirozuzOvez& book, TZTTaskbarIcon& taskbar)
     formSearch_ = new TFormSearch(this);
     EnableDocumentCommands(false);
 
-    Connect(&timerStatus_, &QTimer::timeout, this, &TFormMain::TimerTimer);
-    Connect(&timerList_, &QTimer::timeout, this, &TFormMain::TimerListTimer);
+    // Each timer rests while its handler runs: a message shown on the way would otherwise be followed by
+    // another at every tick.
+    for (const auto& [timer, handler] : {std::pair(&timerStatus_, &TFormMain::TimerTimer),
+                                         std::pair(&timerList_, &TFormMain::TimerListTimer)}) {
+        connect(timer, &QTimer::timeout, this, [this, timer, handler] {
+            timer->stop();
+            Guard([this, handler] { (this->*handler)(); });
+            timer->start();
+        });
+    }
     timerList_.start(200ms);
 }
 

@@ -34,13 +34,20 @@ std::string BitName(std::span<const char* const> names, int value, const std::st
 
 std::string Describe(const TLineEvent& event)
 {
+    // Appended piece by piece: GCC 12 at -O3 takes the sum of temporaries for an overflow.
+    std::string text;
     switch (event.Message) {
     case lmCallState:
-        return "state is " + TMVDial::CallStateName(event.Param1) + " (" +
-               TMVDial::CallStateModeName(event.Param1, event.Param2) + ")";
-    case lmReply: return "line reply, result = " + std::to_string(event.Param2);
-    default: return "#" + std::to_string(event.Message);
+        text.append("state is ")
+            .append(TMVDial::CallStateName(event.Param1))
+            .append(" (")
+            .append(TMVDial::CallStateModeName(event.Param1, event.Param2))
+            .append(")");
+        break;
+    case lmReply: text.append("line reply, result = ").append(std::to_string(event.Param2)); break;
+    default: text.append("#").append(std::to_string(event.Message));
     }
+    return text;
 }
 
 void CheckService(const std::string& step, int result)

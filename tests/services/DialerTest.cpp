@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <map>
 #include <poll.h>
+#include <termios.h>
 #include <thread>
 
 namespace pelmora {
@@ -28,6 +29,12 @@ public:
         const char* name = ptsname(master_.Number());
         // Keeps the terminal alive between calls.
         slave_ = TFileDescriptor(open(name, O_RDWR | O_NOCTTY));
+        // A terminal echoes by default, and the line restores that when it closes: the last byte of a reply
+        // that arrives then would come back as a command.
+        termios raw{};
+        tcgetattr(slave_.Number(), &raw);
+        cfmakeraw(&raw);
+        tcsetattr(slave_.Number(), TCSANOW, &raw);
         device_.emplace("PELMORA_MODEM", name);
         thread_ = std::jthread([this](std::stop_token stop) { Serve(stop); });
     }

@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSpinBox>
 
@@ -62,6 +63,20 @@ TSettingsAttributesPage::TSettingsAttributesPage(TAttributes& attributes)
     Bind(print_, &QCheckBox::toggled, &TAttribute::Printable, &QCheckBox::isChecked);
     Bind(printSeparator_, &QComboBox::currentIndexChanged, &TAttribute::PrintSep, &QComboBox::currentIndex);
     Connect(print_, &QCheckBox::toggled, this, &TSettingsAttributesPage::ShowPrintSeparator);
+    type_->installEventFilter(this);
+}
+
+/// The data type is chosen with the arrow keys or the mouse, never by typing its first letter.
+bool TSettingsAttributesPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != type_ || event->type() != QEvent::KeyPress)
+        return TSettingsListPage::eventFilter(watched, event);
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    const bool jumps = key.key() == Qt::Key_Home || key.key() == Qt::Key_End || key.key() == Qt::Key_PageUp ||
+                       key.key() == Qt::Key_PageDown;
+    const bool types = !key.text().isEmpty() && key.text().front().isPrint() &&
+                       !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    return jumps || types;
 }
 
 const TAttribute* TSettingsAttributesPage::FindUnreadableCaption() const

@@ -20,6 +20,9 @@ public:
     /// Selects the attribute and puts the focus on its caption.
     void EditCaptionOf(const TAttribute& attribute);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void ShowDetails(const TAttribute& attribute) override;
     QString DeleteRefusal(const TAttribute& attribute) const override;

@@ -6,13 +6,20 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QGridLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSplitter>
+#include <QTreeView>
 
 namespace pelmora {
 
 namespace {
+
+/// What a window manager's icon and buttons take beside a title, with some to spare.
+constexpr int kTitleRoom = 160;
 
 /// Runs a dialog and hands the keyboard back to its owner. When a question ends a dialog, both close at once,
 /// and a window manager may then focus neither the owner nor anything else.
@@ -35,6 +42,10 @@ public:
     {
         setTextFormat(Qt::PlainText);
         setText(text.replace(u"\r\n"_qs, u"\n"_qs).replace(u'\r', u'\n'));
+        // A short message would leave the window manager too little room for the title beside its buttons.
+        if (auto* grid = qobject_cast<QGridLayout*>(layout()))
+            grid->addItem(new QSpacerItem(fontMetrics().horizontalAdvance(title) + kTitleRoom, 0),
+                          grid->rowCount(), 0, 1, grid->columnCount());
     }
 
     TModalResult Ask(std::initializer_list<TModalResult> answers)
@@ -85,6 +96,20 @@ QStringList NameFilters(const QString& filter)
     return filters;
 }
 
+/// Qt's own dialog gives its columns and its list of places room for short texts only.
+void MakeRoomForNames(QFileDialog& dialog)
+{
+    constexpr QSize kSize(760, 460);
+    constexpr int kPlacesWidth = 180;
+    dialog.resize(kSize);
+    if (auto* details = dialog.findChild<QTreeView*>(u"treeView"_qs)) {
+        for (int column = 1; column < details->header()->count(); ++column)
+            details->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    }
+    if (auto* splitter = dialog.findChild<QSplitter*>(u"splitter"_qs))
+        splitter->setSizes({kPlacesWidth, kSize.width() - kPlacesWidth});
+}
+
 std::optional<QString> ChooseFile(QWidget* owner, const TFileDialogOptions& options,
                                   QFileDialog::AcceptMode mode)
 {
@@ -98,6 +123,7 @@ std::optional<QString> ChooseFile(QWidget* owner, const TFileDialogOptions& opti
     if (!options.Filter.isEmpty())
         dialog.setNameFilters(NameFilters(options.Filter));
     dialog.selectFile(options.FileName);
+    MakeRoomForNames(dialog);
     if (RunModal(dialog) != QDialog::Accepted)
         return std::nullopt;
     return dialog.selectedFiles().value(0);

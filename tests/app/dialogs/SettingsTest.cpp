@@ -149,6 +149,11 @@ TEST_F(SettingsDialog, EditingOneDetailLeavesTheOthersAsTheyAreStored)
     EXPECT_TRUE(Visit(spAttributes, [&] {
         auto& type = Find<QComboBox>(*dialog, "ComboAttributeType");
         EXPECT_EQ(type.currentText(), u"string"_qs);
+        QTest::keyClicks(&type, u"f"_qs);
+        QTest::keyClick(&type, Qt::Key_End);
+        EXPECT_EQ(type.currentText(), u"string"_qs);
+        QTest::keyClick(&type, Qt::Key_Down);
+        EXPECT_EQ(type.currentText(), u"text"_qs);
         type.setCurrentText(u"mail"_qs);
         Find<QComboBox>(*dialog, "ComboPrintSeparator").setCurrentIndex(3);
         AttributeList().setCurrentRow(1);
