@@ -75,8 +75,9 @@ public:
     TGlowButtonAppearance& Appearance() { return appearance_; }
     const TGlowButtonAppearance& Appearance() const { return appearance_; }
     void SetAppearance(const TGlowButtonAppearance& value) { appearance_.Assign(value); }
+    /// Like `Spacing`, this repaints but does not resize: the size follows at the next change of the content.
     TButtonLayout Layout() const { return layout_; }
-    void SetLayout(TButtonLayout value) { UpdateContent(layout_, value); }
+    void SetLayout(TButtonLayout value) { Update(layout_, value); }
 
     TKitButtonStyle Style() const { return style_; }
     void SetStyle(TKitButtonStyle value) { style_ = value; }

@@ -39,9 +39,12 @@ void TKitGlowButtonActionLink::Follow()
     follow(&TValues::Hint, client_.toolTip(), &TButton::setToolTip);
     follow(&TValues::Enabled, !client_.testAttribute(Qt::WA_ForceDisabled), &TButton::setEnabled);
     follow(&TValues::Visible, client_.Visible(), &TButton::setVisible);
-    follow(&TValues::GroupIndex, client_.GroupIndex(), &TButton::SetGroupIndex);
+    if (client_.GroupIndex() == 0)
+        client_.SetGroupIndex(known_.GroupIndex);
+    else
+        follow(&TValues::GroupIndex, client_.GroupIndex(), &TButton::SetGroupIndex);
     follow(&TValues::Checked, client_.Down(), &TButton::SetDown);
-    follow(&TValues::ImageIndex, client_.ImageIndex(), &TButton::SetImageIndex);
+    client_.SetImageIndex(known_.ImageIndex);
 }
 
 } // namespace pelmora::glow

@@ -9,7 +9,7 @@ namespace pelmora::glow {
 class TKitCustomGlowButton;
 
 /// Makes a glow button follow an action. A property follows only as long as the button has the action's value
-/// for it.
+/// for it, but for two: the image always follows, and a button outside any group joins the action's.
 class TKitGlowButtonActionLink : public QObject {
 public:
     /// Gives the button the action's caption, hint, image and state, and its group unless it has one.

@@ -40,14 +40,18 @@ int SideBarWidthFor(const TMenuItem& item, const TCustomKitMenuStyler& styler)
     return IsSideBarShownFor(item) && !IsInLaterColumn(item) ? styler.SideBar().FullWidth() : 0;
 }
 
+bool HasWindowsKey(const TMenuItem& item)
+{
+    return !item.shortcut().isEmpty() && item.shortcut()[0].keyboardModifiers().testFlag(Qt::MetaModifier);
+}
+
 QString ShortCutText(const TMenuItem& item)
 {
     if (item.shortcut().isEmpty())
         return {};
     const QKeyCombination keys = item.shortcut()[0];
-    const Qt::KeyboardModifiers modifiers = keys.keyboardModifiers();
-    const QKeySequence rest(QKeyCombination(modifiers & ~Qt::MetaModifier, keys.key()));
-    return (modifiers.testFlag(Qt::MetaModifier) ? u"Win+"_qs : QString()) + rest.toString();
+    const QKeySequence rest(QKeyCombination(keys.keyboardModifiers() & ~Qt::MetaModifier, keys.key()));
+    return (HasWindowsKey(item) ? u"Win+"_qs : QString()) + rest.toString();
 }
 
 /// The font of the styler or of one of its parts.
@@ -57,14 +61,14 @@ TFont FontOf(const Part& part)
     return part.UseSystemFont() ? ScreenMenuFont() : part.Font();
 }
 
-QSize MeasureCaption(const TMenuItem& item, const TCustomKitMenuStyler& styler)
+TFont MeasureFont(const TMenuItem& item, const TCustomKitMenuStyler& styler)
 {
     TFont font = FontOf(styler.RootItem());
     if (!item.IsBarItem())
         font = styler.UseSystemFont() ? FontOf(styler.SelectedItem()) : styler.Font();
     if (item.Default)
         font.Style |= fsBold;
-    return {MeasureText(font, item.Caption() + ShortCutText(item), kTextFlags).width(), TextHeight(font)};
+    return font;
 }
 
 /// Draws one item with the look of its menu.
@@ -349,12 +353,16 @@ void MenuMeasureItem(const TMenuItem& item, int& width, int& height)
                                   : height - 3);
     }
 
-    const QSize text = MeasureCaption(item, styler);
-    width += text.width() + kTextPadding;
+    const TFont font = MeasureFont(item, styler);
+    width += MeasureText(font, item.Caption() + ShortCutText(item), kTextFlags).width() + kTextPadding;
     if (!styler.UseSystemFont())
-        height = text.height() + 6;
-    if (!item.IsBarItem())
+        height = TextHeight(font) + 6;
+    if (!item.IsBarItem()) {
+        // The prefix is counted once more than it is drawn, which leaves the short cut some room.
+        if (HasWindowsKey(item))
+            width += TextWidth(font, u"Win+"_qs);
         height += height % 2;
+    }
 }
 
 void MenuDrawItem(const TMenuItem& item, TCanvas& canvas, const TRect& rect, const TRect& area,

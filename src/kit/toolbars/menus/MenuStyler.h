@@ -3,20 +3,46 @@
 #include "kit/toolbars/menus/Appearances.h"
 
 #include <QPointer>
+#include <QSignalBlocker>
 
 namespace pelmora::menus {
+
+/// An owned part, `Name_`. `SetName()` copies into it with its `Assign`, and then refreshes as `kind` says,
+/// whatever the part's own writes would have asked for.
+#define PELMORA_MENU_PART(Type, Name, kind)                                                                  \
+    Q_PROPERTY(Type* Name READ Name##Object CONSTANT)                                                        \
+public:                                                                                                      \
+    Type& Name()                                                                                             \
+    {                                                                                                        \
+        return Name##_;                                                                                      \
+    }                                                                                                        \
+    const Type& Name() const                                                                                 \
+    {                                                                                                        \
+        return Name##_;                                                                                      \
+    }                                                                                                        \
+    void Set##Name(const Type& value)                                                                        \
+    {                                                                                                        \
+        AssignPart(Name##_, value, kind);                                                                    \
+    }                                                                                                        \
+                                                                                                             \
+private:                                                                                                     \
+    Type* Name##Object()                                                                                     \
+    {                                                                                                        \
+        return &Name##_;                                                                                     \
+    }                                                                                                        \
+    Type Name##_
 
 /// The complete look of a styled menu. Any number of menus may use it; the one it was last given to is the
 /// one that its writes refresh.
 class TCustomKitMenuStyler : public TMenuAppearance {
     Q_OBJECT
-    PELMORA_OBJECT_PROPERTY(TBackground, Background);
-    PELMORA_OBJECT_PROPERTY(TIconBar, IconBar);
-    PELMORA_OBJECT_PROPERTY(TSelectedItem, SelectedItem);
-    PELMORA_OBJECT_PROPERTY(TRootItem, RootItem);
-    PELMORA_OBJECT_PROPERTY(TMenuGlyphs, Glyphs);
-    PELMORA_OBJECT_PROPERTY(TSideBar, SideBar);
-    PELMORA_OBJECT_PROPERTY(TSeparator, Separator);
+    PELMORA_MENU_PART(TBackground, Background, rkRepaint);
+    PELMORA_MENU_PART(TIconBar, IconBar, rkRepaint);
+    PELMORA_MENU_PART(TSelectedItem, SelectedItem, rkRepaint);
+    PELMORA_MENU_PART(TRootItem, RootItem, rkRepaint);
+    PELMORA_MENU_PART(TMenuGlyphs, Glyphs, rkRepaint);
+    PELMORA_MENU_PART(TSideBar, SideBar, rkRemeasure);
+    PELMORA_MENU_PART(TSeparator, Separator, rkRepaint);
     PELMORA_PROPERTY(TFont, Font, ScreenMenuFont(), Remeasure);
     PELMORA_PROPERTY(bool, UseSystemFont, true, Remeasure);
     PELMORA_PROPERTY(TColor, MenuBorderColor, 0x7C7C94, Store);
@@ -31,6 +57,15 @@ public:
     void Assign(const QObject& source);
 
 private:
+    template <class Part>
+    void AssignPart(Part& part, const Part& value, TRefreshKind kind)
+    {
+        {
+            const QSignalBlocker quiet(part);
+            part.Assign(value);
+        }
+        Q_EMIT OnRefresh(kind);
+    }
     void RefreshServedMenu(TRefreshKind kind);
 
     QPointer<QObject> menu_;
@@ -45,3 +80,5 @@ public:
 };
 
 } // namespace pelmora::menus
+
+#undef PELMORA_MENU_PART

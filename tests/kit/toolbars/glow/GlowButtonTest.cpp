@@ -203,11 +203,14 @@ TEST_F(GlowButton, AutoSizeFitsTheContent)
     button.SetAntiAlias(aaNone);
     button.SetCaption(u"&Open"_qs);
     EXPECT_NEAR(button.Width(), 45 + TextWidth(button.Font(), u"Open"_qs), 1);
+    const int height = button.Height();
     button.SetLayout(blGlyphTop);
-    EXPECT_NEAR(button.Height(), 32 + TextHeight(button.Font()), 1);
+    EXPECT_EQ(button.Height(), height);
+    button.SetMarginVert(6);
+    EXPECT_NEAR(button.Height(), 34 + TextHeight(button.Font()), 1);
 }
 
-TEST_F(GlowButton, FollowsItsActionUntilGivenValuesOfItsOwn)
+TEST_F(GlowButton, FollowsItsActionUntilGivenValuesOfItsOwnButForTheImage)
 {
     TKitGlowButton& button = Add();
     auto action = std::make_unique<TAction>(u"Bold"_qs);
@@ -221,11 +224,18 @@ TEST_F(GlowButton, FollowsItsActionUntilGivenValuesOfItsOwn)
         EXPECT_EQ(button.Down(), down);
     }
 
+    button.SetCaption(u"Own"_qs);
     button.SetImageIndex(7);
-    action->SetImageIndex(3);
     action->setText(u"Heavy"_qs);
-    EXPECT_EQ(button.ImageIndex(), 7);
-    EXPECT_EQ(button.Caption(), u"Heavy"_qs);
+    EXPECT_EQ(button.Caption(), u"Own"_qs);
+    EXPECT_EQ(button.ImageIndex(), -1);
+    button.SetCaption(u"Heavy"_qs);
+    button.SetGroupIndex(0);
+    action->SetImageIndex(3);
+    action->setText(u"Heavier"_qs);
+    EXPECT_EQ(button.Caption(), u"Heavier"_qs);
+    EXPECT_EQ(button.ImageIndex(), 3);
+    EXPECT_EQ(button.GroupIndex(), 2);
     action.reset();
     Click(button);
     EXPECT_FALSE(button.Down());

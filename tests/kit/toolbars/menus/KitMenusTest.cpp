@@ -204,6 +204,9 @@ TEST_F(KitMenus, ItemsShowTheirMarksImagesAndState)
     EXPECT_EQ(CountPixels(image, IconCellOf(pictured), clRed), 16 * 16);
     EXPECT_EQ(CountPixels(image, IconCellOf(pictured), styler.IconBar().CheckColor()), 18 * 18 - 16 * 16);
     EXPECT_EQ(CountPixels(image, IconCellOf(disabled), clLime), 16 * 16);
+    // Embossed: a light copy below and right of the shadowed text.
+    EXPECT_GT(CountPixels(image, RectOf(disabled), clBtnHighlight), 0);
+    EXPECT_GT(CountPixels(image, RectOf(disabled), clBtnShadow), 0);
     EXPECT_EQ(CountPixels(image, RectOf(disabled), clFuchsia), 4 * 7);
     EXPECT_EQ(CountPixels(image, RectOf(disabled), clBlack), 0);
     EXPECT_EQ(CountPixels(image, RectOf(own), clYellow), 7 * RectOf(own).Width());
@@ -246,6 +249,53 @@ TEST_F(KitMenus, TheSideBarShowsAtTheLevelsAskedFor)
     EXPECT_EQ(shown(viFirstVisible), "+---");
     EXPECT_EQ(shown(viFirstLevel), "+++-");
     EXPECT_EQ(shown(viAnyLevel), "++++");
+}
+
+TEST_F(KitMenus, TheSideBarCaptionStandsWhereItsAlignmentAndDirectionSay)
+{
+    TSideBar& bar = styler.SideBar();
+    bar.SetVisible(true);
+    bar.SetCaption(u"Caption"_qs);
+    bar.SetFont(bar.Font().WithColor(clRed));
+    for (int i = 0; i < 10; ++i)
+        file.Add(u"Item"_qs);
+    Open(file);
+    file.Window()->setActiveAction(nullptr);
+    const TRect first = RectOf(file.Items(0));
+    const TRect strip{first.Left, first.Top, first.Left + bar.FullWidth(), RectOf(file.Items(9)).Bottom};
+
+    /// The rows from the first to the last with ink of the caption, relative to the strip.
+    const auto inked = [&](TAlignment alignment, TDirection direction) {
+        bar.SetAlignment(alignment);
+        bar.SetDirection(direction);
+        const QImage image = Render(*file.Window());
+        std::pair rows(strip.Height(), -1);
+        for (int y = strip.Top; y < strip.Bottom; ++y) {
+            if (CountPixels(image, {strip.Left, y, strip.Right, y + 1}, clRed) > 0)
+                rows = {std::min(rows.first, y - strip.Top), y - strip.Top};
+        }
+        EXPECT_EQ(CountPixels(image, {strip.Right, strip.Top, image.width(), strip.Bottom}, clRed), 0);
+        return rows;
+    };
+    const int length = TextWidth(bar.Font(), bar.Caption());
+    const int foot = strip.Height() - 6;
+    const struct {
+        TAlignment alignment;
+        TDirection direction;
+        int top, bottom;
+    } cases[] = {
+        {taLeftJustify, dDownToUp, foot - length, foot},
+        {taRightJustify, dDownToUp, 6, 6 + length},
+        {taLeftJustify, dUpToDown, 6, 6 + length},
+        {taRightJustify, dUpToDown, foot - length, foot},
+        {taCenter, dDownToUp, (strip.Height() - length) / 2, (strip.Height() + length) / 2},
+    };
+    // The glyphs' bearings leave a few pixels blank at the ends.
+    for (const auto& c : cases) {
+        const auto [top, bottom] = inked(c.alignment, c.direction);
+        EXPECT_NEAR(top, c.top, 3) << c.alignment << c.direction;
+        EXPECT_NEAR(bottom, c.bottom, 3) << c.alignment << c.direction;
+    }
 }
 
 TEST_F(KitMenus, ABreakStartsAColumnWithoutSideBar)
