@@ -25,7 +25,8 @@ Q_FLAG_NS(TFontStyles)
 enum TFontPitch { fpDefault, fpVariable, fpFixed };
 Q_ENUM_NS(TFontPitch)
 
-enum TModalResult { mrNone, mrOk, mrCancel, mrYes = 6, mrNo };
+/// A dialog may end with a number of its own, so every int is a result.
+enum TModalResult : int { mrNone, mrOk, mrCancel, mrYes = 6, mrNo };
 Q_ENUM_NS(TModalResult)
 
 } // namespace pelmora
