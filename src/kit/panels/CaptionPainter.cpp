@@ -2,9 +2,9 @@
 
 #include "kit/panels/CaptionLayout.h"
 #include "kit/panels/CaptionShade.h"
+#include "kit/panels/VisualStyles.h"
 #include "kit/panels/pictures/Gradient.h"
 #include "platform/ui/Strings.h"
-#include "platform/ui/Theme.h"
 
 #include <QPainterPath>
 
@@ -131,7 +131,7 @@ void DrawBackground(TCanvas& canvas, const TPanelCaption& caption, const TCaptio
     canvas.Brush = {state.Collapsed ? caption.CloseColor() : caption.Color()};
     const TShadeType type = caption.ShadeType();
     if (state.Themed) {
-        TTheme::Current().DrawPart(canvas, tpCaption, tpsNormal, strip.Inflated(1, 1));
+        VisualStyles().DrawPart(canvas, tpCaption, tpsNormal, strip.Inflated(1, 1));
     } else if (IsComputedShade(type)) {
         DrawShade(canvas, caption, strip, shade);
     } else if (type == stBitmap) {
@@ -160,8 +160,8 @@ TRect ButtonBox(const TRect& area, TAlign edge, QSize size, int along, int acros
 
 void DrawThemedButton(TCanvas& canvas, const TRect& area, TAlign edge, TThemePart part)
 {
-    TTheme::Current().DrawPart(canvas, part, tpsNormal,
-                               ButtonBox(area, edge, {kThemedButtonSize, kThemedButtonSize}, 2, 4));
+    VisualStyles().DrawPart(canvas, part, tpsNormal,
+                            ButtonBox(area, edge, {kThemedButtonSize, kThemedButtonSize}, 2, 4));
 }
 
 void DrawGlyph(TCanvas& canvas, const TRect& area, TAlign edge, const QImage& glyph)

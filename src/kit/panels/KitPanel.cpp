@@ -1,6 +1,7 @@
 #include "kit/panels/KitPanel.h"
 
 #include "kit/panels/KitPanelGroup.h"
+#include "kit/panels/VisualStyles.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Strings.h"
 #include "platform/ui/Theme.h"
@@ -167,7 +168,7 @@ void TCustomKitPanel::ChangeScale(int multiplier, int divisor)
 
 bool TCustomKitPanel::IsThemed() const
 {
-    return TTheme::Current().IsThemeActive();
+    return VisualStyles().ThemeActive();
 }
 
 QString TCustomKitPanel::Version() const
@@ -258,12 +259,20 @@ THtmlOptions TCustomKitPanel::HtmlOptions(int hoverAnchor, bool wordWrap)
 
 void TCustomKitPanel::AlignControls(TRect area)
 {
-    area = area.Inflated(-InnerOrigin().x(), -InnerOrigin().y());
-    (CaptionAtTop() ? area.Top : area.Left) += CaptionRoom();
-    (CaptionAtTop() ? area.Bottom : area.Right) -= StatusBarRoom();
+    const QPoint origin = InnerOrigin();
     const int bevels = (bevelInner_ != bvNone) + (bevelOuter_ != bvNone);
     const int frame = borderWidth_ + bevels * bevelWidth_;
-    TControl::AlignControls(area.Inflated(-frame, -frame));
+    area = area.Inflated(-origin.x() - frame, -origin.y() - frame);
+    // The bars lie over the frame, so only a bar that reaches further in moves the children.
+    const TRect inner = InnerRect().Offset(origin.x(), origin.y());
+    if (CaptionAtTop()) {
+        area.Top = std::max(area.Top, inner.Top + CaptionRoom());
+        area.Bottom = std::min(area.Bottom, inner.Bottom - StatusBarRoom());
+    } else {
+        area.Left = std::max(area.Left, inner.Left + CaptionRoom());
+        area.Right = std::min(area.Right, inner.Right - StatusBarRoom());
+    }
+    TControl::AlignControls(area);
 }
 
 bool TCustomKitPanel::event(QEvent* event)

@@ -340,6 +340,8 @@ private:
     std::optional<QString> enteredAnchor_;
     int textHoverAnchor_ = -1;
     int captionHoverAnchor_ = -1;
+    /// Where the mouse is over a hover anchor, so that an image of the anchor shows its other source.
+    std::optional<QPoint> hoverPoint_;
     bool doubleClickedCaption_ = false;
     bool closeHot_ = false;
     bool minMaxHot_ = false;

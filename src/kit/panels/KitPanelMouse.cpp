@@ -173,6 +173,7 @@ void TCustomKitPanel::TrackAnchors(QPoint position)
     const std::optional<THtmlAnchor> anchor = AnchorAt(position);
     const int number = anchor ? anchor->Number : -1;
     const bool inCaption = InCaptionStrip(position);
+    hoverPoint_ = anchor ? std::optional(position - InnerOrigin()) : std::nullopt;
     SetHoverAnchors(inCaption ? -1 : number, inCaption ? number : -1);
 
     if (!Store(enteredAnchor_, anchor ? std::optional(anchor->Href) : std::nullopt))
@@ -197,6 +198,7 @@ void TCustomKitPanel::SetHoverAnchors(int ofText, int ofCaption)
 
 void TCustomKitPanel::ClearHover()
 {
+    hoverPoint_.reset();
     SetHoverAnchors(-1, -1);
     Update(closeHot_, false);
     Update(minMaxHot_, false);

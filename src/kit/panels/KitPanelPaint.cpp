@@ -147,7 +147,9 @@ void TCustomKitPanel::PaintContent(TCanvas& canvas)
     if (!text_.isEmpty()) {
         canvas.Font = Font();
         canvas.Brush = {clNone};
-        RenderHtmlText(canvas, text_, TextRect(), HtmlOptions(textHoverAnchor_, !ellipsis_));
+        THtmlOptions options = HtmlOptions(textHoverAnchor_, !ellipsis_);
+        options.Mouse = hoverPoint_;
+        RenderHtmlText(canvas, text_, TextRect(), options);
     }
     canvas.Painter().restore();
 }
@@ -200,7 +202,9 @@ void TCustomKitPanel::PaintCaption(TCanvas& canvas)
     const QSize size = ShadeSize(caption_->Position(), caption_->Height(), InnerRect().Size());
     if (IsComputedShade(caption_->ShadeType()) && shadeBitmap_.size() != size)
         shadeBitmap_ = BuildShadeBitmap(size);
-    DrawCaption(canvas, *caption_, CaptionState(), shadeBitmap_, HtmlOptions(captionHoverAnchor_, false));
+    THtmlOptions options = HtmlOptions(captionHoverAnchor_, false);
+    options.Mouse = hoverPoint_;
+    DrawCaption(canvas, *caption_, CaptionState(), shadeBitmap_, options);
 }
 
 void TCustomKitPanel::PaintSizeGrip(TCanvas& canvas) const

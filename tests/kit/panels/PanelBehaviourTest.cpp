@@ -168,10 +168,13 @@ TEST_F(Panel, AlignsChildrenClearOfItsBarsAndFrame)
     auto* child = new TControl(panel);
     child->SetAlign(alClient);
     panel->StatusBar()->SetVisible(true);
-    EXPECT_EQ(child->BoundsRect(), (TRect{1, 21, 149, 181}));
+    EXPECT_EQ(child->BoundsRect(), (TRect{1, 20, 149, 182}));
+    panel->SetBorderWidth(25);
+    EXPECT_EQ(child->BoundsRect(), (TRect{26, 26, 124, 174}));
+    panel->SetBorderWidth(0);
     panel->Caption()->SetPosition(cpLeft);
     panel->SetBorderStyle(bsSingle);
-    EXPECT_EQ(child->BoundsRect(), (TRect{23, 3, 129, 197}));
+    EXPECT_EQ(child->BoundsRect(), (TRect{22, 3, 130, 197}));
 }
 
 TEST_F(Panel, TheCaptionAndItsButtonsTakeClicks)
@@ -270,6 +273,25 @@ TEST_F(Panel, TracksTheAnchorUnderTheMouse)
     QApplication::sendEvent(panel, &help);
     EXPECT_EQ(QToolTip::text(), u"next!"_qs);
     QToolTip::hideText();
+}
+
+TEST_F(Panel, AnAnchorsImageShowsItsOtherSourceUnderTheMouse)
+{
+    TPictureContainer pictures;
+    for (const auto& [name, color] : {std::pair("off", clRed), {"on", clLime}}) {
+        TPictureItem& item = pictures.Items()->Add();
+        item.Name = QString::fromUtf8(name);
+        item.Picture()->LoadFromBytes(FileBytes(SolidImage({20, 20}, color)));
+    }
+    panel->SetPictureContainer(&pictures);
+    panel->Hover = true;
+    panel->SetText(u"<a href=\"x\"><img src=\"off\" alt=\"on\"></a>"_qs);
+    const TRect image = BoundsOf(Render(*panel), clRed);
+    ASSERT_EQ(image.Width(), 20);
+    MoveMouse(*panel, image.TopLeft() + QPoint(5, 5));
+    EXPECT_EQ(BoundsOf(Render(*panel), clLime), image);
+    MoveMouse(*panel, {5, 150});
+    EXPECT_EQ(BoundsOf(Render(*panel), clRed), image);
 }
 
 TEST_F(Panel, AnAnchorIsClickedWhereItIsDrawnAndDoesNotMoveThePanel)

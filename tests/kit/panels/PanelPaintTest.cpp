@@ -2,6 +2,7 @@
 
 #include "kit/panels/CaptionShade.h"
 #include "kit/panels/Samples.h"
+#include "kit/panels/VisualStyles.h"
 #include "platform/ui/Theme.h"
 
 #include <QScopeGuard>
@@ -196,6 +197,29 @@ TEST_F(PanelPaint, TheXPCaptionIsPlainWithoutAVisualStyle)
     const auto restore = qScopeGuard([] { TTheme::Current().SetColorName({}); });
     TTheme::Current().SetColorName(u"NormalColor"_qs);
     EXPECT_THAT(At(50, 8), testing::Not(testing::AnyOf(clNavy, clSilver)));
+}
+
+TEST(VisualStyles, AMissingLibraryOrEntryMeansNoStyleInForce)
+{
+    const auto restore = qScopeGuard([] { TTheme::Current().SetColorName({}); });
+    TTheme::Current().SetColorName(u"NormalColor"_qs);
+    QImage image = SolidImage({20, 20}, clWhite);
+    TCanvas canvas(image);
+    TVisualStyles withoutEntries = LoadThemeLibrary(true);
+    withoutEntries.IsThemeActive = {};
+    withoutEntries.DrawThemeBackground = {};
+    for (const TVisualStyles& styles : {LoadThemeLibrary(false), withoutEntries}) {
+        EXPECT_FALSE(styles.ThemeActive());
+        styles.DrawPart(canvas, tpCloseButton, tpsNormal, {0, 0, 20, 20});
+        EXPECT_EQ(image, SolidImage({20, 20}, clWhite));
+    }
+
+    const TVisualStyles bound = LoadThemeLibrary(true);
+    EXPECT_TRUE(bound.ThemeActive());
+    bound.DrawPart(canvas, tpCloseButton, tpsNormal, {0, 0, 20, 20});
+    EXPECT_NE(image, SolidImage({20, 20}, clWhite));
+    TTheme::Current().SetColorName({});
+    EXPECT_FALSE(bound.ThemeActive());
 }
 
 TEST_F(PanelPaint, TheStatusBarLiesOppositeTheCaption)

@@ -2,6 +2,7 @@
 
 #include "kit/panels/pictures/KitImage.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -18,6 +19,8 @@ public:
 
     /// Whether `Draw` fills its rectangle instead of keeping the picture's own size.
     bool Stretch = false;
+    /// With the signals of a download, for handlers that expect one. None comes: nothing is downloaded.
+    std::function<void(bool& cancel)> OnDownLoadCancel;
 
     /// Also returns to the first frame.
     void Assign(const THTMLPicture* source);
@@ -49,6 +52,9 @@ public:
 
 Q_SIGNALS:
     void OnFrameChange();
+    void OnDownLoadProgress(quint32 size, quint32 totalSize);
+    void OnDownLoadComplete();
+    void OnDownLoadError(const QString& error);
 
 protected:
     QImage Decode() override;

@@ -110,6 +110,31 @@ TEST_F(HtmlText, YieldsThePlainTextOfAnyMarkup)
     EXPECT_GT(WidthOf("a & b"), WidthOf("a  b"));
 }
 
+TEST_F(HtmlText, MarkupBrokenAnywhereStillLaysOut)
+{
+    const QString sample =
+        u"<body background=\"red\" bgcolor=\"clRed\"><p align=\"center\" bgcolor=\"#FF00\" "
+        "bgcolorto=\"clBlue\"><font face=\"Serif\" size=\"3\" color=\"#12\">&amp;&lt;x&gt;&euro;</font>"
+        "<a href=\"h\"><img src=\"red\" alt=\"blue\" align=\"middle\"></a><ul><li><sub>1</sub><sup>2</sup>"
+        "<e>e</e><shad>s</shad><r a=\"45\">r</r><z>z</z><ind x=\"300\"><of x=\"-5\">o</of><img src=\"idx:9\">"
+        "<img src=\"ssys:3\"><img src=\"http://h/\" width=\"99999999\"><hr><blink>b</blink></ul></p>"_qs;
+    options.Mouse = QPoint(20, 20);
+    QImage image = SolidImage({220, 120}, clWhite);
+    TCanvas canvas(image);
+    canvas.Font = font;
+    const auto layOut = [&](const QString& markup) {
+        RenderHtmlText(canvas, markup, rect, options);
+        EXPECT_EQ(canvas.Font, font);
+        EXPECT_GE(CheckHtmlText(font, markup, rect, options).Height, 2);
+        EXPECT_GE(MeasureHtmlText(font, markup, rect, options).Height, line + 2) << markup.toStdString();
+    };
+    for (qsizetype i = 0; i < sample.size(); ++i) {
+        layOut(sample.first(i));
+        for (const QChar c : u"<\"")
+            layOut(QString(sample).replace(i, 1, c));
+    }
+}
+
 TEST_F(HtmlText, WrapsBetweenWordsOnly)
 {
     rect.Right = rect.Left + WidthOf("aaa aaa aa");

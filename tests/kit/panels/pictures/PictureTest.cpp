@@ -107,6 +107,35 @@ TEST(Picture, AGifCutShortAnywhereIsNotReadPastItsEnd)
     }
 }
 
+TEST(Picture, PicturesWithAnyByteChangedLoadCleanlyOrThrow)
+{
+    const auto load = [](TFileGraphic& graphic, const auto& steps) {
+        bool failed = false;
+        try {
+            steps();
+        } catch (const Exception&) {
+            failed = true;
+        }
+        EXPECT_EQ(failed, graphic.Width() == 0);
+        Drawn(graphic);
+    };
+    for (const QByteArray& original : {AnimatedGif(), FileBytes(SolidImage({3, 2}, clRed))}) {
+        for (qsizetype i = 0; i < original.size(); ++i) {
+            for (const char value : {'\0', '\xFF', ','}) {
+                QByteArray bytes = original;
+                bytes[i] = value;
+                THTMLPicture picture;
+                load(picture, [&] {
+                    picture.LoadFromBytes(bytes);
+                    picture.SetFrame(2);
+                });
+                TKitImage image;
+                load(image, [&] { image.LoadFromBytes(bytes); });
+            }
+        }
+    }
+}
+
 TEST(Picture, LoadsFilesAndResourcesByAddressButDownloadsNothing)
 {
     const TempFolder folder;
