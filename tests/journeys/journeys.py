@@ -125,6 +125,17 @@ class Journeys(unittest.TestCase):
         with open(exported, newline="") as file:
             self.assertEqual([tuple(row) for row in csv.reader(file)], PEOPLE)
 
+        # "Print..." is the eighth entry of the File menu and has no key of its own.
+        self.answer(BOOK_TITLE, "alt+f", *["Down"] * 7, "Return")
+        self.answer("Print addresses", "alt+p")
+        self.answer("Print", "alt+p", "End", "alt+f", "ctrl+a")
+        self.user.type(printed)
+        self.user.keys("Return")
+        self.user.wait("the printed file", printed.exists)
+        words = self.user.output("pdftotext", printed, "-").split()
+        self.assertEqual([word for word in words if word in ("Ada", "Bram", "Cleo")], ["Ada", "Bram", "Cleo"])
+        self.answer("Print addresses", "Escape")
+
         self.quit()
 
     def test_theme_and_preferences_in_both_stores(self):

@@ -1,0 +1,164 @@
+#include "print/PageLayouts.h"
+
+#include "model/ClassAttributes.h"
+#include "model/ClassEntities.h"
+#include "platform/system/Text.h"
+#include "print/MVPrintDocument.h"
+#include "storage/classMVSettingsStorageBase.h"
+#include "storage/classPrintLayout.h"
+
+#include <string>
+#include <vector>
+
+namespace pelmora {
+
+namespace {
+
+double Millimetres(int hundredths)
+{
+    return hundredths / 100.0;
+}
+
+/// The lines of the item's value, trimmed as a whole; none for an empty value.
+std::vector<std::string> ValueLines(const TEntity& entity, const TAttribute& attribute)
+{
+    return SplitLines(entity.ValueText(attribute.Name));
+}
+
+} // namespace
+
+void TPageLayouts::BuildPrintDocument(std::span<const TEntity* const> entities,
+                                      const TMVSettingsStorageFont& font, double pageHeight)
+{
+    items_.Clear();
+    items_.AddFontName(font.Name);
+    items_.AddFontSize(font.Size);
+    items_.AddFontColor(static_cast<std::uint32_t>(font.Color.GetAsInteger()));
+    if (layout_.PrintLabels)
+        LayoutItemLabels(entities);
+    else
+        LayoutItemList(entities, pageHeight);
+}
+
+void TPageLayouts::LayoutItem(const TEntity& entity, double& x, bool measureOnly, double& y)
+{
+    const double x0 = x;
+    for (const TAttribute& attribute : attributes_) {
+        if (!attribute.Printable)
+            continue;
+        std::vector<std::string> lines = ValueLines(entity, attribute);
+        if (lines.empty() && !layout_.PrintEmptyItems)
+            continue;
+        // An empty value still takes its row, so that its name does not print over the next one.
+        if (lines.empty())
+            lines.emplace_back();
+        x = x0;
+        if (layout_.PrintItemNames) {
+            if (!measureOnly) {
+                items_.AddFontStyle(fsBold);
+                items_.AddTextAt(attribute.Caption, x, y);
+                items_.AddFontStyle({});
+            }
+            x += Millimetres(layout_.WidthAttrNames);
+        }
+        for (const std::string& line : lines) {
+            if (!measureOnly)
+                items_.AddTextAt(line, x, y);
+            y += items_.LineHeight();
+        }
+    }
+}
+
+double TPageLayouts::ItemHeight(const TEntity& entity)
+{
+    double x = 0;
+    double y = 0;
+    LayoutItem(entity, x, true, y);
+    return y;
+}
+
+void TPageLayouts::LayoutItemList(std::span<const TEntity* const> entities, double pageHeight)
+{
+    const double left = Millimetres(layout_.LeftMargin);
+    const double top = Millimetres(layout_.TopMargin);
+    const double bottom = Millimetres(layout_.BottomMargin);
+    double x = left;
+    double y = top;
+    int onThisPage = 0;
+    for (const TEntity* entity : entities) {
+        const double height = ItemHeight(*entity);
+        if (onThisPage > 0 && (layout_.ItemNewPage || y + height > pageHeight - bottom - top)) {
+            items_.AddNewPage();
+            x = left;
+            y = top;
+            onThisPage = 0;
+        }
+        LayoutItem(*entity, x, false, y);
+        ++onThisPage;
+        y += 2 * items_.LineHeight();
+        x = left;
+    }
+}
+
+void TPageLayouts::LayoutItemLabels(std::span<const TEntity* const> entities)
+{
+    const double left = Millimetres(layout_.LeftMargin);
+    const double top = Millimetres(layout_.TopMargin);
+    int row = 0;
+    int column = 0;
+    for (const TEntity* entity : entities) {
+        if (column >= layout_.Cols) {
+            column = 0;
+            ++row;
+            if (row >= layout_.Rows) {
+                row = 0;
+                items_.AddNewPage();
+            }
+        }
+        double x = left + column * Millimetres(layout_.ColDistance);
+        double y = top + row * Millimetres(layout_.RowDistance);
+        LayoutLabelCell(*entity, x, y);
+        ++column;
+    }
+}
+
+void TPageLayouts::LayoutLabelCell(const TEntity& entity, double& x, double& y)
+{
+    const double x0 = x;
+    bool newRow = true;
+    std::string separator;
+    for (const TAttribute& attribute : attributes_) {
+        if (!attribute.Printable)
+            continue;
+        x = x0;
+        const std::vector<std::string> lines = ValueLines(entity, attribute);
+        const std::string_view firstLine = lines.empty() ? std::string_view() : lines.front();
+        if (newRow)
+            items_.AddTextAt(firstLine, x, y);
+        else
+            AppendToRow(firstLine, separator);
+        for (std::size_t line = 1; line < lines.size(); ++line) {
+            y += items_.LineHeight();
+            items_.AddTextAt(lines[line], x, y);
+        }
+        if (attribute.PrintSepIsLineBreak()) {
+            y += items_.LineHeight();
+            newRow = true;
+            separator.clear();
+        } else {
+            newRow = false;
+            separator = attribute.PrintSepText();
+        }
+    }
+}
+
+void TPageLayouts::AppendToRow(std::string_view text, std::string_view separator)
+{
+    if (text.empty())
+        return;
+    if (!items_.GetTrailingText().empty())
+        items_.AppendToLastText(separator);
+    items_.AppendToLastText(text);
+}
+
+} // namespace pelmora

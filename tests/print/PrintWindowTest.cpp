@@ -1,0 +1,254 @@
+#include "model/ClassZirozuzovez.h"
+#include "platform/ui/Strings.h"
+#include "print/FPrint.h"
+#include "print/MVPrintPreview.h"
+#include "print/PdfWords.h"
+#include "support/TempFolder.h"
+#include "support/ui/Ui.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+
+namespace pelmora::test {
+
+namespace {
+
+/// Drives the print window over a book of items named Item01, Item02 and so on.
+class PrintWindow : public testing::Test {
+protected:
+    explicit PrintWindow(int items = 22)
+    {
+        for (const char* name : {"name", "street", "city"}) {
+            TAttribute& attribute = Attributes->Add();
+            attribute.Name = attribute.Caption = name;
+        }
+        for (int i = 1; i <= items; ++i) {
+            TEntity& item = book.Entities.Add();
+            const std::string name = (i < 10 ? "Item0" : "Item") + std::to_string(i);
+            item.FindOrCreateInstance("name").SetText(name);
+            lines.push_back({name, &item});
+        }
+    }
+    ~PrintWindow() override { TMVPrintUtils::ListPrinters = nullptr; }
+
+    void Open()
+    {
+        form = std::make_unique<TFormZirozuzovezPrint3>(lines, "all", book.Settings);
+        form->show();
+    }
+
+    template <class T = QWidget>
+    T& Control(const char* name) const
+    {
+        return Find<T>(*form, name);
+    }
+    QString Text(const char* name) const { return Control<QLabel>(name).text(); }
+    QString Box(const char* name) const { return Control<QLineEdit>(name).text(); }
+    const QImage& PageImage() const { return Control<TMVPrintPreview>("MVPrintPreview").PageImage(); }
+    TPrintLayout& Layout() { return book.Settings.PrintLayout; }
+
+    /// Plays the user who prints all pages into the file.
+    void PrintTo(const std::filesystem::path& file)
+    {
+        user.Dialog([file](QWidget& job) {
+            Find<QComboBox>(job, "ComboPrinters").setCurrentText(TMVPrintUtils::PdfPrinterName());
+            Find<QLineEdit>(job, "EditFileName").setText(QString::fromStdString(file.string()));
+            ClickButton(job, "OK");
+        });
+        ClickButton(*form, "Print...");
+        EXPECT_TRUE(WaitFor([this] { return user.Done(); }));
+    }
+
+    TempHome home;
+    TZirozuzOvez book;
+    std::vector<TPrintListLine> lines;
+    DialogScript user;
+    std::unique_ptr<TFormZirozuzovezPrint3> form;
+};
+
+/// Where the first ink is, in millimetres, on a page image of 96 pixels to the inch.
+QPointF FirstInk(const QImage& page)
+{
+    QRect area;
+    for (int y = 5; y < page.height() - 5; ++y) {
+        for (int x = 5; x < page.width() - 5; ++x) {
+            if (page.pixelColor(x, y) != Qt::white)
+                area |= QRect(x, y, 1, 1);
+        }
+    }
+    return QPointF(area.topLeft()) * 25.4 / 96;
+}
+
+TEST_F(PrintWindow, DefaultLabelsLandOnPaperWhereThePreviewShowsThem)
+{
+    Open();
+    Control<QCheckBox>("CheckPrintAddressLabels").click();
+    EXPECT_FALSE(Control("PanelAddressLabels").isHidden());
+    ClickButton(*form, "Preview");
+    EXPECT_EQ(Text("LabelCurrentPage"), u"Page 1 (of 2)"_qs);
+
+    const std::filesystem::path file = home / "labels.pdf";
+    PrintTo(file);
+    const PdfText pdf(file);
+    ASSERT_EQ(pdf.Pages.size(), 2u);
+    for (const auto& [name, page, x, y] : {std::tuple{"Item01", 0, 15, 20},
+                                           {"Item02", 0, 83, 20},
+                                           {"Item03", 0, 151, 20},
+                                           {"Item04", 0, 15, 55},
+                                           {"Item21", 0, 151, 230},
+                                           {"Item22", 1, 15, 20}}) {
+        const PdfWord word = pdf.Find(name);
+        EXPECT_EQ(word.Page, page) << name;
+        EXPECT_NEAR(word.X, x, 1) << name;
+        EXPECT_NEAR(word.Y, y, 1) << name;
+    }
+
+    // The preview shows the first page, with its first label where the paper has it.
+    const QPointF ink = FirstInk(PageImage());
+    EXPECT_NEAR(ink.x(), pdf.Find("Item01").X, 1);
+    EXPECT_NEAR(ink.y(), pdf.Find("Item01").Y, 1);
+    ClickButton(*form, ">>");
+    EXPECT_EQ(Text("LabelCurrentPage"), u"Page 2 (of 2)"_qs);
+    EXPECT_NEAR(FirstInk(PageImage()).y(), pdf.Find("Item22").Y, 1);
+}
+
+TEST_F(PrintWindow, PrintsOnlyTheSelectedItemsInTheOrderOfTheList)
+{
+    Open();
+    auto& list = Control<QListView>("ListBoxItems");
+    EXPECT_EQ(list.selectionModel()->selectedRows().size(), 22);
+    list.clearSelection();
+    for (const int row : {2, 0})
+        list.selectionModel()->select(list.model()->index(row, 0), QItemSelectionModel::Select);
+    ClickButton(*form, "Preview");
+
+    const std::filesystem::path file = home / "list.pdf";
+    PrintTo(file);
+    std::vector<std::string> words;
+    for (const PdfWord& word : PdfText(file).Words)
+        words.push_back(word.Text);
+    EXPECT_EQ(words, (std::vector<std::string>{"name", "Item01", "name", "Item03"}));
+
+    ClickButton(*form, "Select all");
+    EXPECT_EQ(list.selectionModel()->selectedRows().size(), 22);
+}
+
+TEST_F(PrintWindow, ShowsTheLengthsInTheChosenUnitWithoutChangingThem)
+{
+    Open();
+    EXPECT_EQ(Box("EditLeftMargin"), u"0.59"_qs);
+    EXPECT_EQ(Text("LabelUnits1"), u"Inch"_qs);
+    EXPECT_EQ(Text("LabelPaperSize"), u"8.5 x 11 Inch"_qs);
+
+    Control<QComboBox>("ComboUnits").setCurrentIndex(1);
+    EXPECT_EQ(Box("EditLeftMargin"), u"15"_qs);
+    EXPECT_EQ(Box("EditRowDistance"), u"35"_qs);
+    EXPECT_EQ(Text("LabelUnits6"), u"mm"_qs);
+    EXPECT_EQ(Text("LabelPaperSize"), u"215.9 x 279.4 mm"_qs);
+    EXPECT_TRUE(Layout().UnitsMM);
+    EXPECT_EQ(Layout().LeftMargin, 1500);
+}
+
+TEST_F(PrintWindow, StoresATypedLengthWhenTheBoxIsLeft)
+{
+    Layout().UnitsMM = true;
+    Open();
+    auto& box = Control<QLineEdit>("EditTopMargin");
+    for (const auto& [typed, stored] : {std::pair{"25", 2500}, {"-1", 2000}, {"0,5", 50}, {"abc", 0}}) {
+        box.selectAll();
+        QTest::keyClicks(&box, QString::fromUtf8(typed));
+        QTest::keyClick(&box, Qt::Key_Return);
+        EXPECT_EQ(Layout().TopMargin, stored) << typed;
+    }
+    // Only what was typed is stored: the shown text of another box is not read back.
+    Layout().LeftMargin = 1234;
+    Control<QLineEdit>("EditLeftMargin").setText(u"99"_qs);
+    ClickButton(*form, "Preview");
+    EXPECT_EQ(Layout().LeftMargin, 1234);
+}
+
+TEST_F(PrintWindow, KeepsThePaperAndTheOrientationInThePreferences)
+{
+    Open();
+    auto& papers = Control<QComboBox>("ComboPaperSizes");
+    papers.setCurrentText(u"A4"_qs);
+    Q_EMIT papers.activated(papers.currentIndex());
+    Control<QRadioButton>("RadioLandscape").click();
+    EXPECT_EQ(book.Settings.PaperName, "A4");
+    EXPECT_TRUE(book.Settings.Landscape);
+    EXPECT_EQ(Text("LabelPaperSize"), u"11.69 x 8.27 Inch"_qs);
+    EXPECT_EQ(PageImage().size(), QSize(1122, 794));
+
+    // The preferences give the name back in lower case.
+    form.reset();
+    book.Settings.PaperName = "a4";
+    Open();
+    EXPECT_EQ(Control<QComboBox>("ComboPaperSizes").currentText(), u"A4"_qs);
+    EXPECT_TRUE(Control<QRadioButton>("RadioLandscape").isChecked());
+    EXPECT_EQ(PageImage().size(), QSize(1122, 794));
+}
+
+TEST_F(PrintWindow, RemembersTheZoomAndTheOptionsPageForTheRun)
+{
+    Open();
+    Control<QComboBox>("ComboZoom").setCurrentIndex(4);
+    EXPECT_EQ(PageImage().size(), QSize(1632, 2112));
+    Control<QTabWidget>("PageControlOptions").setCurrentIndex(2);
+    form->close();
+
+    Open();
+    EXPECT_EQ(Control<QComboBox>("ComboZoom").currentIndex(), 4);
+    EXPECT_EQ(Control<QTabWidget>("PageControlOptions").currentIndex(), 2);
+    EXPECT_EQ(PageImage().size(), QSize(1632, 2112));
+    Control<QComboBox>("ComboZoom").setCurrentIndex(2);
+    Control<QTabWidget>("PageControlOptions").setCurrentIndex(0);
+    form->close();
+}
+
+TEST_F(PrintWindow, GivesTheDefaultsBackOnlyWhenAsked)
+{
+    Layout().UnitsMM = true;
+    Open();
+    Control<QTabWidget>("PageControlOptions").setCurrentIndex(2);
+    Control<QSpinBox>("SpinFontSize").setValue(20);
+    EXPECT_EQ(book.Settings.PrintFont.Size, 20);
+    EXPECT_TRUE(book.Settings.PrintFont.Valid);
+    user.Message("Set the printer font options to their default values?", "No");
+    ClickButton(*form, "Default");
+    EXPECT_EQ(book.Settings.PrintFont.Size, 20);
+    user.Message("Set the printer font options to their default values?", "Yes");
+    ClickButton(*form, "Default");
+    EXPECT_EQ(book.Settings.PrintFont.Size, 9);
+    EXPECT_EQ(Box("EditFontName"), u"Arial"_qs);
+
+    Control<QTabWidget>("PageControlOptions").setCurrentIndex(1);
+    Layout().Cols = 5;
+    Layout().LeftMargin = 3000;
+    user.Message("Set the layout options to their default values?", "Yes");
+    ClickButton(*form, "Default");
+    EXPECT_EQ(Layout().Cols, 3);
+    EXPECT_EQ(Box("EditLeftMargin"), u"15"_qs);
+    EXPECT_TRUE(Layout().UnitsMM);
+    Control<QTabWidget>("PageControlOptions").setCurrentIndex(0);
+    form->close();
+}
+
+TEST_F(PrintWindow, WithoutPrinterPrintingTellsHowToGetOne)
+{
+    TMVPrintUtils::ListPrinters = [] { return QStringList(); };
+    Open();
+    EXPECT_EQ(Control<QComboBox>("ComboPaperSizes").count(), 0);
+    user.Message("Action aborted. No printer is installed.\nPlease first install a printer");
+    ClickButton(*form, "Print...");
+    EXPECT_TRUE(WaitFor([this] { return user.Done(); }));
+}
+
+} // namespace
+
+} // namespace pelmora::test
