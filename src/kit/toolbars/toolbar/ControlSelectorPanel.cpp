@@ -128,8 +128,9 @@ void TControlSelectorPanel::Arrange(const QWidgetList& controls)
     }
 
     addRemove_.Rect = options_.Rect = {};
+    // The gap lies between the controls and the items, with the line in its middle.
     if (!controls.isEmpty() && !items.isEmpty())
-        bottom += kGap - kMargin;
+        bottom += kGap;
     for (TSelectorItem* item : items) {
         item->Rect = Bounds(kMargin, bottom, width, kItemHeight);
         bottom += kItemHeight;

@@ -77,8 +77,9 @@ TEST_F(OptionPopup, OnlySeparatorsBetweenHiddenControlsShowAndALongCaptionWidens
     EXPECT_EQ(panel.findChildren<TKitToolBarSeparator*>().size(), 1);
     EXPECT_EQ(bar.GetItem(4)->pos(), QPoint(37, 3));
     const int width = TextWidth(panel.Font(), bar.TextOptionMenu()) + 15;
-    EXPECT_EQ(panel.size(), QSize(width + 6, 3 + 24 + 8 + 40));
-    EXPECT_EQ(panel.AddRemoveItem().Rect, Bounds(3, 52, width, 20));
+    EXPECT_EQ(panel.size(), QSize(width + 6, 3 + 24 + 8 + 40 + 3));
+    EXPECT_EQ(panel.OptionsItem().Rect, Bounds(3, 35, width, 20));
+    EXPECT_EQ(panel.AddRemoveItem().Rect, Bounds(3, 55, width, 20));
 
     delete bar.GetItem(2);
     EXPECT_EQ(bar.GetItem(3)->pos(), QPoint(3, 3));
@@ -106,6 +107,7 @@ TEST_F(OptionPopup, TheThirdLevelHidesAndShowsControlsAndAPressElsewhereClosesAl
     ClickAt(third, Middle(third.ItemRect(1)));
     EXPECT_EQ(Shown(bar), "a|c");
     EXPECT_FALSE(third.Items()[1].Checked());
+    EXPECT_TRUE(third.isVisible() && first.isVisible()) << "the toolbar's reflow closes nothing";
     ClickAt(third, Middle(third.ItemRect(1)));
     EXPECT_EQ(Shown(bar), "ab|c");
     Press(*third.window(), {0, 300});
