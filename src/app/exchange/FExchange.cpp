@@ -24,7 +24,8 @@ namespace {
 enum TGridRow { grTop, grFile, grCategory, grSeparator, grQualifier, grList, grButtons };
 enum TGridColumn { gcLabel, gcControl, gcHelp };
 
-constexpr QSize kClientSize(675, 468);
+/// What the designed sizes give to the frame and the title bar.
+constexpr QSize kFrameSize(8, 27);
 constexpr QMargins kMargins(24, 20, 16, 10);
 constexpr int kSpacing = 12;
 constexpr int kHelpWidth = 240;
@@ -87,7 +88,7 @@ TFormExchange::TFormExchange(const TWording& wording, QWidget* owner)
     AddListRow(wording.ListHelp);
     AddButtonRow(wording);
 
-    resize(kClientSize.expandedTo(minimumSizeHint()));
+    resize((wording.OuterSize - kFrameSize).expandedTo(minimumSizeHint()));
     move((owner ? owner : this)->screen()->availableGeometry().center() - rect().center());
 }
 

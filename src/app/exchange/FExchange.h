@@ -19,6 +19,8 @@ protected:
     /// The texts and names in which the two windows differ.
     struct TWording {
         QString Caption;
+        /// As designed, with the window's frame.
+        QSize OuterSize;
         QString FileLabel;
         const char* FileEdit;
         QString CategoryHelp;

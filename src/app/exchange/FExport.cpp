@@ -34,6 +34,7 @@ TFormExport::TFormExport(const TZirozuzOvez& book, std::string_view homePage, QW
     auto* row = new QHBoxLayout;
     for (const auto& radio : kRadios) {
         auto* button = Named<QRadioButton>(radio.Name, ToQString(radio.Caption), this);
+        button->setChecked(radio.Form == efCsv);
         forms_->addButton(button, radio.Form);
         row->addWidget(button);
     }
@@ -45,6 +46,7 @@ TFormExport::TWording TFormExport::Wording()
 {
     return {
         .Caption = u"Zirozuzovez export"_qs,
+        .OuterSize = {680, 494},
         .FileLabel = u"Output file:"_qs,
         .FileEdit = "EditOutputFile",
         .CategoryHelp = u"Specifies the category which is exported to the output file."_qs,

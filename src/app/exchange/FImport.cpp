@@ -15,6 +15,7 @@ TFormImport::TWording TFormImport::Wording()
 {
     return {
         .Caption = u"Zirozuzovez import"_qs,
+        .OuterSize = {683, 495},
         .FileLabel = u"Input file"_qs,
         .FileEdit = "EditInputFile",
         .CategoryHelp = u"Specifies the category into which the input file is imported."_qs,
