@@ -130,16 +130,22 @@ void TKitPageControl::SetCloseHot(bool hot)
 
 void TKitPageControl::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint position)
 {
-    TControl::MouseDown(button, shift, position);
-    if (button != Qt::LeftButton)
+    // The page changes before `OnMouseDown` hears of the press; only the button of the page that was active
+    // at the press takes it.
+    const QPointer alive(this);
+    const bool onCloseButton = button == Qt::LeftButton && IsOnCloseButton(position);
+    if (button == Qt::LeftButton && !onCloseButton) {
+        TKitTabSheet* page = PageOfTab(layout_.IndexOfTabAt(position));
+        if (page && page == activePage_)
+            setFocus(Qt::MouseFocusReason);
+        else
+            SelectPage(page);
+    }
+    if (!alive)
         return;
-    TKitTabSheet* page = PageOfTab(layout_.IndexOfTabAt(position));
-    if (IsOnCloseButton(position))
+    TControl::MouseDown(button, shift, position);
+    if (onCloseButton && alive)
         Update(closePressed_, true);
-    else if (page && page == activePage_)
-        setFocus(Qt::MouseFocusReason);
-    else
-        SelectPage(page);
 }
 
 void TKitPageControl::MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, QPoint position)

@@ -10,8 +10,8 @@ namespace pelmora::pages {
 class TTabMargin : public TPersistent {
     Q_OBJECT
     Q_PROPERTY(int LeftMargin READ LeftMargin WRITE SetLeftMargin)
-    Q_PROPERTY(int RightMargin READ RightMargin WRITE SetRightMargin)
     Q_PROPERTY(int TopMargin READ TopMargin WRITE SetTopMargin)
+    Q_PROPERTY(int RightMargin READ RightMargin WRITE SetRightMargin)
 
 public:
     using TPersistent::TPersistent;

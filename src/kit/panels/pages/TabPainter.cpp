@@ -220,7 +220,8 @@ TRect TTabPainter::PaintBackground(const TKitTabSheet& page, TRect tab)
     if (&page == active_ && control_.ActiveColor() != clNone) {
         from = control_.ActiveColor();
         to = control_.ActiveColorTo();
-    } else if (&page == control_.HoverPage()) {
+    } else if (&page == control_.HoverPage() &&
+               (control_.TabHoverColor() != clNone || control_.TabHoverColorTo() != clNone)) {
         from = control_.TabHoverColor();
         to = control_.TabHoverColorTo();
         horizontal = page.HoverGradientDirection == gdHorizontal;
@@ -274,13 +275,17 @@ void TTabPainter::PaintCloseButton(const TKitTabSheet& page, const TRect& tab)
     if (!page.ShowClose())
         return;
     const bool active = &page == active_;
+    const TCloseButtonState state = active ? control_.CloseButtonState() : cbsNormal;
     const int lowered = active ? control_.LowerActive() : 0;
-    const QPoint shifts[] = {{0, lowered}, {0, lowered}, {lowered, 0}, {2 - lowered, 0}};
+    // On the right the hot button stands where the mouse finds it, and the others are lowered.
+    const int rightShift = state == cbsHot ? 0 : 2 - lowered;
+    const QPoint shifts[] = {{0, lowered}, {0, lowered}, {lowered, 0}, {rightShift, 0}};
     const QPoint corner = control_.CloseBox(tab).TopLeft() + shifts[position_];
     if (control_.CloseGlyph().isNull())
-        DrawCloseButton(canvas_, corner, active ? control_.CloseButtonState() : cbsNormal);
+        DrawCloseButton(canvas_, corner, state);
     else
-        DrawCloseGlyph(canvas_, corner + QPoint(position_ == tpRight ? 2 : 0, 0), control_.CloseGlyph());
+        DrawCloseGlyph(canvas_, corner + QPoint(position_ == tpRight && state != cbsHot ? 2 : 0, 0),
+                       control_.CloseGlyph());
 }
 
 QPoint TTabPainter::TextOrigin(const TKitTabSheet& page, const TRect& tab) const

@@ -126,6 +126,9 @@ TEST_F(PageControl, EitherVetoKeepsThePageAndTheFocus)
     edit->setFocus();
     int changing = 0;
     control.OnChanging = [&](bool& allow) { allow = ++changing > 1; };
+    std::vector<int> pressedOn;
+    QObject::connect(&control, &TControl::OnMouseDown,
+                     [&] { pressedOn.push_back(control.ActivePageIndex()); });
     const auto click = [&](int page) {
         QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, Middle(page));
     };
@@ -137,6 +140,7 @@ TEST_F(PageControl, EitherVetoKeepsThePageAndTheFocus)
     click(2);
     EXPECT_EQ(changing, 2);
     EXPECT_THAT(changes, ElementsAre(1));
+    EXPECT_THAT(pressedOn, ElementsAre(0, 1, 1));
 }
 
 TEST_F(PageControl, KeysChangeThePageAndReportTheRealTarget)
@@ -194,6 +198,21 @@ TEST_F(PageControl, OneClickClosesAtMostTheActivePage)
     EXPECT_EQ(control.PageCount(), 2);
 }
 
+TEST_F(PageControl, TheHotCloseButtonIsDrawnWhereTheMouseFindsIt)
+{
+    control.SetTabHoverColor(clYellow);
+    control.SetLowerActive(0);
+    Page(0).SetShowClose(true);
+    window.show();
+    for (const TTabPosition position : {tpTop, tpBottom, tpLeft, tpRight}) {
+        control.SetTabPosition(position);
+        QTest::mouseMove(window.windowHandle(), CloseButton(0));
+        EXPECT_EQ(control.CloseButtonState(), cbsHot) << position;
+        EXPECT_EQ(Pixel(control.CloseBox(control.TabRectOfPage(0)).TopLeft()), clBlack) << position;
+        QTest::mouseMove(window.windowHandle(), Middle(1));
+    }
+}
+
 TEST_F(PageControl, TabsHoldTheirWholeCaptionsInRowsOfTheGivenHeight)
 {
     TImageList images;
@@ -237,6 +256,9 @@ TEST_F(PageControl, TabsTakeTheActiveHoverOwnOrDefaultColour)
     QTest::mouseMove(window.windowHandle(), Middle(3));
     EXPECT_THAT((std::array{TabColor(0), TabColor(1), TabColor(2), TabColor(3), TabColor(4)}),
                 ElementsAre(clRed, clBlue, clLime, clYellow, clBlue));
+    control.SetTabHoverColor(clNone);
+    EXPECT_EQ(TabColor(3), clBlue);
+    control.SetTabHoverColor(clYellow);
     QTest::mouseMove(window.windowHandle(), {200, 200});
     EXPECT_EQ(TabColor(3), clBlue);
 }
