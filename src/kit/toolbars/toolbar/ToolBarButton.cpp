@@ -167,9 +167,20 @@ void TKitCustomToolBarButton::Click()
         KitToolBar()->HideOptionPopup();
     TControl::Click();
     if (action)
-        action->trigger();
+        TriggerAction(*action);
     if (alive && KitToolBar())
         KitToolBar()->RestoreControl(this);
+}
+
+void TKitCustomToolBarButton::TriggerAction(TAction& action)
+{
+    // Running a checkable action toggles it, and would uncheck the action of a group's down button, which
+    // cannot be raised. Such an action stays checked, as the checked action of an exclusive group does.
+    const bool staysDown = down_ && Style() == tasButton && GroupIndex() != 0 && !AllowAllUp();
+    if (staysDown && action.isCheckable() && action.isChecked() && action.isEnabled())
+        Q_EMIT action.triggered(true);
+    else
+        action.trigger();
 }
 
 bool TKitCustomToolBarButton::IsInside(QPoint position) const
@@ -234,8 +245,9 @@ void TKitCustomToolBarButton::MouseUp(Qt::MouseButton button, Qt::KeyboardModifi
     Update(mouseDown_, false);
     if (!std::exchange(pressed_, false))
         return;
+    // A press that is let go outside is cancelled, also on a check button.
     const bool inside = IsInside(position);
-    if (GroupIndex() == 0 ? Style() == tasCheck : inside)
+    if (inside && (GroupIndex() != 0 || Style() == tasCheck))
         SetDown(!down_);
     Update(state_, RestingState());
     if (!inside)
@@ -249,13 +261,15 @@ void TKitCustomToolBarButton::MouseEnter()
     Update(mouseInside_, true);
     if (isEnabled())
         SetToolBarHot(true);
-    TControl::MouseEnter();
+    if (!std::exchange(hovering_, true))
+        TControl::MouseEnter();
 }
 
 void TKitCustomToolBarButton::MouseLeave()
 {
     ForgetMouse();
-    TControl::MouseLeave();
+    if (std::exchange(hovering_, false))
+        TControl::MouseLeave();
 }
 
 void TKitCustomToolBarButton::ForgetMouse()

@@ -127,6 +127,7 @@ private:
     bool IsInside(QPoint position) const;
     void DoDropDown();
     void ForgetMouse();
+    void TriggerAction(TAction& action);
 
     TFont CaptionFont() const;
     TListImage ListImage() const;
@@ -146,6 +147,8 @@ private:
     bool down_ = false;
     bool toolBarHot_ = false;
     bool mouseInside_ = false;
+    /// `OnMouseEnter` has been told and `OnMouseLeave` not yet, so that they come in pairs.
+    bool hovering_ = false;
     bool mouseDown_ = false;
     bool pressed_ = false;
     bool menuShowing_ = false;

@@ -82,6 +82,9 @@ TEST_F(ToolBarButton, OnlyCheckAndGroupButtonsStayDown)
     EXPECT_EQ(Face(check), look.ColorChecked());
     ClickAt(check);
     EXPECT_FALSE(check.Down());
+    Press(check, {5, 5});
+    Release(check, {5, 60});
+    EXPECT_FALSE(check.Down()) << "a press that is let go outside is cancelled";
 }
 
 TEST_F(ToolBarButton, TheArrowDropsTheMenuDownAndWithoutASplitTheWholeButtonDoes)
@@ -130,6 +133,36 @@ TEST_F(ToolBarButton, AnActionIsFollowedInAllThatTheButtonHasNotBeenGivenItself)
     action.setEnabled(false);
     ClickAt(a);
     EXPECT_EQ(runs.size(), 1);
+
+    // The down button of a group stays down when it is pressed again, and so its action stays checked.
+    action.setEnabled(true);
+    ClickAt(a);
+    EXPECT_TRUE(a.Down() && action.isChecked());
+    ASSERT_EQ(runs.size(), 2);
+    EXPECT_TRUE(runs[1][0].toBool());
+}
+
+TEST_F(ToolBarButton, EnterAndLeaveComeInPairsAlsoWhenAPressEndsOutside)
+{
+    const QSignalSpy enters(&a, &TControl::OnMouseEnter);
+    const QSignalSpy leaves(&a, &TControl::OnMouseLeave);
+    const auto send = [this](QEvent::Type type) {
+        QEvent event(type);
+        QApplication::sendEvent(&a, &event);
+    };
+    const auto told = [&] { return std::pair(int(enters.size()), int(leaves.size())); };
+    form.show();
+    send(QEvent::Enter);
+    Press(a, {5, 5});
+    Release(a, {5, 60});
+    send(QEvent::Leave); // as Qt sends it after the release
+    EXPECT_EQ(told(), std::pair(1, 1));
+
+    MoveMouse(a, {5, 5});
+    a.hide();
+    EXPECT_FALSE(a.ToolBarHot());
+    send(QEvent::Leave);
+    EXPECT_EQ(told(), std::pair(2, 2));
 }
 
 TEST_F(ToolBarButton, TheImageStandsOnTheChosenSideOfTheCaptionInAllEightLayouts)
