@@ -7,8 +7,12 @@
 #include "model/ClassZirozuzovez.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/MenuItem.h"
+#include "print/MVPrintPreview.h"
 #include "support/TempFolder.h"
 #include "support/ui/Ui.h"
+
+#include <QApplication>
+#include <QDialog>
 
 namespace pelmora::bench {
 
@@ -45,6 +49,28 @@ public:
         name.insert(u"Edited"_qs);
         list.setFocus();
         Settle();
+    }
+
+    /// Opens the print window on the list of the tab and stops the clock once its preview shows the first
+    /// page; the window is closed untimed.
+    void PreviewFirstPage(const Action& stop)
+    {
+        // Runs in the print window's own event loop, which exceptions must not cross.
+        const char* fault = "The print window did not open";
+        QTimer::singleShot(0, &window_, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            auto* preview = dialog ? dialog->findChild<TMVPrintPreview*>() : nullptr;
+            if (preview) {
+                Settle();
+                fault = preview->PageImage().isNull() ? "The preview shows no page" : nullptr;
+                stop();
+            }
+            if (dialog)
+                dialog->reject();
+        });
+        Run("MenuPrint2");
+        if (fault)
+            throw std::logic_error(fault);
     }
 
 private:
@@ -85,6 +111,35 @@ void RegisterAll(const std::filesystem::path& file)
     add("SelectAndCommit", 0.02, [](Session& session) { session.SelectAndEdit(kLargeBookItems / 2); });
     add("MoveAll", 0.5, onAll("DynMenuItemMove_work"));
     add("CopyAll", 0.5, onAll("DynMenuItemCopy_work"));
+    RegisterAgainstBaseline("PrintPreviewFirstPage", file, 1.0, [file] {
+        std::optional<Session> session;
+        return BestSecondsUntil([&](const Action& stop) { session->PreviewFirstPage(stop); },
+                                [&] { session.emplace(file).OpenTab("all"); });
+    });
+    // The window's peak, from its start to an edit, and once more with the print preview of every item.
+    const auto registerPeak = [file](const char* name, bool preview) {
+        Register(name, [file, preview](benchmark::State& state) {
+            std::optional<Session> session;
+            // A first window loads what every later one shares (fonts, icons, styles), which is no cost of
+            // the book.
+            session.emplace(file);
+            session.reset();
+            const double peak = PeakMemoryGrowth([&] {
+                session.emplace(file).OpenTab("all");
+                session->SelectAndEdit(kLargeBookItems / 2);
+                if (preview)
+                    session->PreviewFirstPage([] {});
+            });
+            const auto fileSize = static_cast<double>(std::filesystem::file_size(file));
+            state.SetIterationTime(0);
+            state.counters["file_bytes"] = fileSize;
+            state.counters["peak_bytes"] = peak;
+            state.counters["files"] = peak / fileSize;
+            state.counters["target"] = 7;
+        });
+    };
+    registerPeak("PeakMemory", false);
+    registerPeak("PeakMemoryWithPrintPreview", true);
     add("DeleteAll", 0.5, [onAll](Session& session) {
         test::DialogScript user;
         user.Message("completely from database?", "Yes");

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <limits>
 #include <malloc.h>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -36,7 +37,7 @@ double PeakResidentBytes()
 
 } // namespace
 
-double BestSeconds(const Action& action, const Action& prepare)
+double BestSecondsUntil(const std::function<void(const Action& stop)>& action, const Action& prepare)
 {
     using Clock = std::chrono::steady_clock;
     double best = std::numeric_limits<double>::infinity();
@@ -46,10 +47,23 @@ double BestSeconds(const Action& action, const Action& prepare)
         malloc_trim(0);
         EmptyProcessorCaches();
         const auto start = Clock::now();
-        action();
-        best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count());
+        std::optional<Clock::time_point> end;
+        action([&] { end = end.value_or(Clock::now()); });
+        if (!end)
+            throw std::logic_error("The action never reached its result");
+        best = std::min(best, std::chrono::duration<double>(*end - start).count());
     }
     return best;
+}
+
+double BestSeconds(const Action& action, const Action& prepare)
+{
+    return BestSecondsUntil(
+        [&](const Action& stop) {
+            action();
+            stop();
+        },
+        prepare);
 }
 
 double BaselineSeconds(const std::filesystem::path& file)

@@ -19,6 +19,10 @@ using Action = std::function<void()>;
 /// processor's caches, which would favour a small book over a large one.
 double BestSeconds(const Action& action, const Action& prepare = {});
 
+/// Like `BestSeconds`, for an action that reaches its result before it returns: the clock stops when the
+/// action calls the function it is given, and what follows, such as closing a window, is not timed.
+double BestSecondsUntil(const std::function<void(const Action& stop)>& action, const Action& prepare = {});
+
 /// The unit B: the seconds it takes to read the file with std::getline into a vector of strings.
 double BaselineSeconds(const std::filesystem::path& file);
 

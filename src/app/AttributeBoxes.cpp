@@ -3,6 +3,7 @@
 #include "kit/panels/pages/KitScrollBox.h"
 #include "model/ClassAttributes.h"
 #include "model/ClassEntities.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/Geometry.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Strings.h"
@@ -74,6 +75,7 @@ void TAttributeBoxes::CreateLabel(const QString& name, const QString& caption, i
     QLabel& label = *labels_.emplace_back(std::make_unique<QLabel>(&area_));
     label.setObjectName(u"label_"_qs + name);
     label.setTextFormat(Qt::PlainText);
+    UseThemedSurfaceText(label);
     label.setText(label.fontMetrics().elidedText(caption, Qt::ElideRight, kLabelWidth));
     if (label.text() != caption)
         label.setToolTip(Qt::convertFromPlainText(caption));

@@ -12,10 +12,17 @@
 #include "storage/ui/classMVSettingsStorageUtils.h"
 
 #include <QCloseEvent>
+#include <QScreen>
 
 namespace pelmora {
 
 using namespace std::chrono_literals;
+
+namespace {
+
+constexpr QSize kWindowFrame(16, 48);
+
+} // namespace
 
 TFormMain::TFormMain(TZirozuzOvez& book, TZTTaskbarIcon& taskbar)
     : book_(book), taskbar_(taskbar), images_(Named<TImageList>("ImageListMenu", this))
@@ -117,6 +124,9 @@ void TFormMain::LoadWindowSettings()
 {
     book_.Settings.LoadSettings();
     chrome_.PageControl->SetWidth(book_.Settings.SplitLeft);
+    // The first window keeps within a small or strongly scaled screen, with room for its frame.
+    if (!book_.Settings.MainFormItem.Valid)
+        resize(size().boundedTo(screen()->availableGeometry().size() - kWindowFrame));
     TMVSettingsStorageUtils::FormItemToForm(book_.Settings.MainFormItem, *this);
     RebuildReopenMenu();
 }

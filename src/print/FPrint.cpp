@@ -41,6 +41,8 @@ constexpr int kLengthBoxWidth = 70;
 constexpr int kDefaultZoomIndex = 2;
 constexpr double kZooms[] = {0.5, 0.75, 1.0, 1.5, 2.0};
 constexpr int kShortestWindow = 560;
+/// What the window leaves of the screen's height for its frame and the desktop's bars.
+constexpr int kScreenRoom = 100;
 constexpr int kColourSwatch = 24;
 
 /// The placement, zoom and page of the window, kept for the run.
@@ -60,7 +62,10 @@ TRemembered& Remembered()
 QRect FirstGeometry(const QWidget& window)
 {
     const QSize screen = window.screen()->availableGeometry().size();
-    return {50, 50, Round(screen.width() * 0.7), std::max(kShortestWindow, Round(screen.height() * 0.75))};
+    // Never taller than a small or strongly scaled screen.
+    const int height =
+        std::min(std::max(kShortestWindow, Round(screen.height() * 0.75)), screen.height() - kScreenRoom);
+    return {50, 50, Round(screen.width() * 0.7), height};
 }
 
 QString Length(double value)
@@ -102,6 +107,9 @@ TFormZirozuzovezPrint3::TFormZirozuzovezPrint3(std::vector<TPrintListLine> lines
     columns->setSpacing(0);
     columns->addWidget(panelOptions);
     columns->addWidget(panelRight, 1);
+    // The buttons of the selection stand above its list, and the Tab key reaches them first. Set once all
+    // is in the window, since moving a control to another parent orders the Tab key anew.
+    setTabOrder(findChild<QPushButton*>(u"ButtonPreview1"_qs), listBoxItems_);
     resize(kDesignSize);
 }
 

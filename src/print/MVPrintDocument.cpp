@@ -12,6 +12,8 @@
 #include <QPrinter>
 
 #include <algorithm>
+#include <string>
+#include <tuple>
 
 namespace pelmora {
 
@@ -20,6 +22,7 @@ namespace {
 constexpr double kMillimetresPerInch = 25.4;
 constexpr double kPointsPerInch = 72;
 constexpr double kLineSpacing = 1.4;
+constexpr std::size_t kTextBlockSize = 1 << 20;
 
 /// The font that the items set so far make, at a resolution in pixels per inch.
 struct TPrintFont {
@@ -41,8 +44,11 @@ struct TPrintFont {
 void FramePage(QPainter& painter)
 {
     TCanvas canvas(painter);
-    const int right = painter.device()->width() - 1;
-    const int bottom = painter.device()->height() - 1;
+    // In the painter's pixels, which on a scaled screen are larger than the page image's.
+    const QSizeF size =
+        QSizeF(painter.device()->width(), painter.device()->height()) / painter.device()->devicePixelRatioF();
+    const int right = Round(size.width()) - 1;
+    const int bottom = Round(size.height()) - 1;
     canvas.Pen = {clGray, 2};
     canvas.MoveTo(0, bottom);
     canvas.LineTo(0, 0);
@@ -67,6 +73,66 @@ QString NoPrinterMessage()
            u"control panel."_qs;
 }
 
+void TMVPrintItems::Append(const TMVPrintItem& item)
+{
+    TEntry entry{.Kind = static_cast<std::uint8_t>(item.Kind), .Style = 0, .Value = 0};
+    switch (item.Kind) {
+    case TMVPrintItem::pkPosition:
+        entry.Value = static_cast<std::uint32_t>(positions_.size());
+        positions_.Add({item.X, item.Y});
+        break;
+    case TMVPrintItem::pkText:
+    case TMVPrintItem::pkFontName: entry.Value = AddText(item.Text); break;
+    case TMVPrintItem::pkFontSize: entry.Value = static_cast<std::uint32_t>(item.Size); break;
+    case TMVPrintItem::pkFontStyle: entry.Style = static_cast<std::uint8_t>(item.Style.toInt()); break;
+    case TMVPrintItem::pkFontColor: entry.Value = item.Color.Value; break;
+    case TMVPrintItem::pkNewPage: break;
+    }
+    entries_.Add(entry);
+}
+
+TMVPrintItem TMVPrintItems::Items(int index) const
+{
+    if (index < 0 || index >= Count())
+        throw Exception("TMVPrintItems Items(index) out of range: " + std::to_string(index));
+    const TEntry& entry = entries_[static_cast<std::size_t>(index)];
+    TMVPrintItem item{.Kind = static_cast<TMVPrintItem::TKind>(entry.Kind)};
+    switch (item.Kind) {
+    case TMVPrintItem::pkPosition: std::tie(item.X, item.Y) = positions_[entry.Value]; break;
+    case TMVPrintItem::pkText:
+    case TMVPrintItem::pkFontName: item.Text = Text(texts_[entry.Value]); break;
+    case TMVPrintItem::pkFontSize: item.Size = static_cast<int>(entry.Value); break;
+    case TMVPrintItem::pkFontStyle: item.Style = TFontStyles::fromInt(entry.Style); break;
+    case TMVPrintItem::pkFontColor: item.Color = entry.Value; break;
+    case TMVPrintItem::pkNewPage: break;
+    }
+    return item;
+}
+
+void TMVPrintItems::ReserveText(std::size_t length)
+{
+    if (textBlocks_.empty() || textBlocks_.back().capacity() - textBlocks_.back().size() < length) {
+        textBlocks_.emplace_back();
+        textBlocks_.back().reserve(std::max(kTextBlockSize, length));
+    }
+}
+
+std::uint32_t TMVPrintItems::AddText(std::string_view text)
+{
+    ReserveText(text.size());
+    std::string& block = textBlocks_.back();
+    texts_.Add({.Block = static_cast<std::uint32_t>(textBlocks_.size() - 1),
+                .Offset = static_cast<std::uint32_t>(block.size()),
+                .Length = static_cast<std::uint32_t>(text.size())});
+    block += text;
+    return static_cast<std::uint32_t>(texts_.size() - 1);
+}
+
+std::string_view TMVPrintItems::Text(const TTextSpan& span) const
+{
+    return std::string_view(textBlocks_[span.Block]).substr(span.Offset, span.Length);
+}
+
 int TMVPrintItems::AddNewPage()
 {
     Append({.Kind = TMVPrintItem::pkNewPage});
@@ -88,26 +154,41 @@ void TMVPrintItems::AddTextAt(std::string_view text, double x, double y)
 
 void TMVPrintItems::AppendToLastText(std::string_view text)
 {
-    if (items_.empty() || items_.back().Kind != TMVPrintItem::pkText)
+    if (Count() == 0 || entries_.Last().Kind != TMVPrintItem::pkText)
         throw Exception("TMVPrintItems internal error 1");
-    items_.back().Text += text;
+    // The last text is the last in its block, and grows there or moves whole to a new block.
+    TTextSpan& span = texts_.Last();
+    if (textBlocks_.back().capacity() - textBlocks_.back().size() < text.size()) {
+        const std::string joined = std::string(Text(span)).append(text);
+        ReserveText(joined.size());
+        span = {.Block = static_cast<std::uint32_t>(textBlocks_.size() - 1),
+                .Offset = static_cast<std::uint32_t>(textBlocks_.back().size()),
+                .Length = static_cast<std::uint32_t>(joined.size())};
+        textBlocks_.back() += joined;
+        return;
+    }
+    textBlocks_.back() += text;
+    span.Length += static_cast<std::uint32_t>(text.size());
 }
 
 std::string TMVPrintItems::GetTrailingText() const
 {
-    auto start = items_.end();
-    while (start != items_.begin() && std::prev(start)->Kind == TMVPrintItem::pkText)
+    int start = Count();
+    while (start > 0 && entries_[static_cast<std::size_t>(start - 1)].Kind == TMVPrintItem::pkText)
         --start;
     std::string text;
-    for (auto item = start; item != items_.end(); ++item)
-        text += item->Text;
+    for (int index = start; index < Count(); ++index)
+        text += Items(index).Text;
     return text;
 }
 
 void TMVPrintItems::Clear()
 {
     pages_ = 1;
-    items_.clear();
+    entries_.Clear();
+    positions_.Clear();
+    texts_.Clear();
+    textBlocks_.clear();
 }
 
 double TMVPrintItems::LineHeight() const
@@ -142,7 +223,7 @@ void TMVPrintDocument::RenderPages(bool toPreview, int first, QPainter& painter,
     QPointF point;
     int page = 0;
     for (int index = 0; index < Items.Count(); ++index) {
-        const TMVPrintItem& item = Items.Items(index);
+        const TMVPrintItem item = Items.Items(index);
         switch (item.Kind) {
         case TMVPrintItem::pkPosition: point = {item.X, item.Y}; break;
         case TMVPrintItem::pkText:

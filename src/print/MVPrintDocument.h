@@ -6,6 +6,7 @@
 
 #include <QPageLayout>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -21,13 +22,13 @@ struct TMVPrintItem {
     enum TKind { pkPosition, pkText, pkFontSize, pkFontName, pkFontStyle, pkFontColor, pkNewPage };
 
     TKind Kind;
+    /// Of a font size, in points.
+    int Size = 0;
     /// Of a position, in millimetres from the top left corner of the paper.
     double X = 0;
     double Y = 0;
     /// Of a text or a font name.
     std::string Text = {};
-    /// Of a font size, in points.
-    int Size = 0;
     TFontStyles Style = {};
     TColor Color = clBlack;
 };
@@ -54,15 +55,66 @@ public:
     void Clear();
 
     int GetPageCount() const { return pages_; }
-    int Count() const { return static_cast<int>(items_.size()); }
-    const TMVPrintItem& Items(int index) const { return items_.at(static_cast<std::size_t>(index)); }
+    int Count() const { return static_cast<int>(entries_.size()); }
+    /// A copy of the item. Throws when the index is out of range.
+    TMVPrintItem Items(int index) const;
     /// In millimetres, for the last font size added. Throws before any.
     double LineHeight() const;
 
 private:
-    void Append(TMVPrintItem item) { items_.push_back(std::move(item)); }
+    /// A list that grows in blocks: what it holds never moves, and it never needs twice its memory as a
+    /// single growing array does.
+    template <class T>
+    class TBlocks {
+    public:
+        void Add(const T& value)
+        {
+            if (blocks_.empty() || blocks_.back().size() == kBlockSize) {
+                blocks_.emplace_back();
+                blocks_.back().reserve(kBlockSize);
+            }
+            blocks_.back().push_back(value);
+        }
+        const T& operator[](std::size_t index) const
+        {
+            return blocks_[index / kBlockSize][index % kBlockSize];
+        }
+        T& Last() { return blocks_.back().back(); }
+        std::size_t size() const
+        {
+            return blocks_.empty() ? 0 : (blocks_.size() - 1) * kBlockSize + blocks_.back().size();
+        }
+        void Clear() { blocks_.clear(); }
 
-    std::vector<TMVPrintItem> items_;
+    private:
+        static constexpr std::size_t kBlockSize = 8192;
+        std::vector<std::vector<T>> blocks_;
+    };
+
+    /// An item as it is kept: its kind and either its value or the index of its position or text.
+    struct TEntry {
+        std::uint8_t Kind;
+        std::uint8_t Style;
+        std::uint32_t Value;
+    };
+    /// Where a text's characters lie in the text blocks.
+    struct TTextSpan {
+        std::uint32_t Block;
+        std::uint32_t Offset;
+        std::uint32_t Length;
+    };
+
+    void Append(const TMVPrintItem& item);
+    std::uint32_t AddText(std::string_view text);
+    std::string_view Text(const TTextSpan& span) const;
+    /// Room for at least so many more characters, in the last text block.
+    void ReserveText(std::size_t length);
+
+    // A book of many thousands of items makes millions of items, so each is kept in a few bytes.
+    TBlocks<TEntry> entries_;
+    TBlocks<std::pair<double, double>> positions_;
+    TBlocks<TTextSpan> texts_;
+    std::vector<std::string> textBlocks_;
     int pages_ = 1;
     int fontSize_ = 0;
 };

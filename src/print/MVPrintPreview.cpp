@@ -69,8 +69,13 @@ void TMVPrintPreview::ShowPage()
         pageImage_ = new QLabel(desk_);
         pageImage_->setObjectName(u"PageImage"_qs);
     }
-    if (image_.size() != size) {
-        image_ = QImage(size, QImage::Format_RGB32);
+    // Drawn in the screen's own pixels, so that the page stays sharp on a scaled screen; the painter works in
+    // the preview's pixels all the same.
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size) * ratio).toSize();
+    if (image_.size() != pixels || image_.devicePixelRatio() != ratio) {
+        image_ = QImage(pixels, QImage::Format_RGB32);
+        image_.setDevicePixelRatio(ratio);
         document_.Paper.ScreenFontResolution = image_.logicalDpiY();
     }
     image_.fill(Qt::white);

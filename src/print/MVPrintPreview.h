@@ -27,6 +27,7 @@ public:
 
     /// Counted from 0.
     int Page() const { return page_; }
+    /// In the screen's pixels: twice the page's size on a screen scaled by 2.
     const QImage& PageImage() const { return image_; }
 
 protected:

@@ -40,33 +40,50 @@ void TPageLayouts::BuildPrintDocument(std::span<const TEntity* const> entities,
         LayoutItemList(entities, pageHeight);
 }
 
-void TPageLayouts::LayoutItem(const TEntity& entity, double& x, bool measureOnly, double& y)
+void TPageLayouts::ReadRows(const TEntity& entity)
 {
-    const double x0 = x;
+    rows_.clear();
+    lines_.clear();
     for (const TAttribute& attribute : attributes_) {
         if (!attribute.Printable)
             continue;
-        std::vector<std::string> lines = ValueLines(entity, attribute);
-        if (lines.empty() && !layout_.PrintEmptyItems)
+        const std::size_t first = lines_.size();
+        for (std::string_view text = entity.ValueText(attribute.Name); !text.empty();)
+            lines_.push_back(TakeLine(text));
+        if (lines_.size() == first && !layout_.PrintEmptyItems)
             continue;
         // An empty value still takes its row, so that its name does not print over the next one.
-        if (lines.empty())
-            lines.emplace_back();
+        if (lines_.size() == first)
+            lines_.emplace_back();
+        rows_.push_back({&attribute, first, lines_.size()});
+    }
+}
+
+void TPageLayouts::LayoutRows(double& x, bool measureOnly, double& y)
+{
+    const double x0 = x;
+    for (const TRow& row : rows_) {
         x = x0;
         if (layout_.PrintItemNames) {
             if (!measureOnly) {
                 items_.AddFontStyle(fsBold);
-                items_.AddTextAt(attribute.Caption, x, y);
+                items_.AddTextAt(row.Attribute->Caption, x, y);
                 items_.AddFontStyle({});
             }
             x += Millimetres(layout_.WidthAttrNames);
         }
-        for (const std::string& line : lines) {
+        for (std::size_t line = row.First; line < row.End; ++line) {
             if (!measureOnly)
-                items_.AddTextAt(line, x, y);
+                items_.AddTextAt(lines_[line], x, y);
             y += items_.LineHeight();
         }
     }
+}
+
+void TPageLayouts::LayoutItem(const TEntity& entity, double& x, bool measureOnly, double& y)
+{
+    ReadRows(entity);
+    LayoutRows(x, measureOnly, y);
 }
 
 double TPageLayouts::ItemHeight(const TEntity& entity)
@@ -86,14 +103,18 @@ void TPageLayouts::LayoutItemList(std::span<const TEntity* const> entities, doub
     double y = top;
     int onThisPage = 0;
     for (const TEntity* entity : entities) {
-        const double height = ItemHeight(*entity);
+        // The values are read once, both to measure the item and to lay it out: a book may hold many
+        // thousands.
+        ReadRows(*entity);
+        double height = 0;
+        LayoutRows(x, true, height);
         if (onThisPage > 0 && (layout_.ItemNewPage || y + height > pageHeight - bottom - top)) {
             items_.AddNewPage();
-            x = left;
             y = top;
             onThisPage = 0;
         }
-        LayoutItem(*entity, x, false, y);
+        x = left;
+        LayoutRows(x, false, y);
         ++onThisPage;
         y += 2 * items_.LineHeight();
         x = left;

@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace pelmora {
 
@@ -38,12 +39,26 @@ public:
     void LayoutLabelCell(const TEntity& entity, double& x, double& y);
 
 private:
+    /// One printable value of an item: its lines are `lines_[First]` up to, not including, `lines_[End]`.
+    struct TRow {
+        const TAttribute* Attribute;
+        std::size_t First;
+        std::size_t End;
+    };
+    /// Fills the rows with the item's printable values, which they view: the item must not change meanwhile.
+    void ReadRows(const TEntity& entity);
+    /// Lays out the rows that were read last.
+    void LayoutRows(double& x, bool measureOnly, double& y);
+
     /// Adds the text to the row, after the pending separator when the row holds text already.
     void AppendToRow(std::string_view text, std::string_view separator);
 
     TMVPrintItems& items_;
     const TAttributes& attributes_;
     const TPrintLayout& layout_;
+    // Kept from item to item, so that laying out many thousands allocates nothing for them.
+    std::vector<TRow> rows_;
+    std::vector<std::string_view> lines_;
 };
 
 } // namespace pelmora

@@ -8,6 +8,7 @@
 #include "kit/toolbars/toolbar/ToolBarButton.h"
 
 #include <QComboBox>
+#include <QLabel>
 
 #include <variant>
 
@@ -141,6 +142,54 @@ TEST_F(Chrome, AThemeRecoloursEverythingAndKeepsWhatWasTyped)
     EXPECT_EQ(PixelAt(Render(*window), Notes().mapTo(window.get(), QPoint()).x() - 1,
                       Notes().mapTo(window.get(), QPoint()).y()),
               clSilver);
+}
+
+/// The program's windows with a dark palette for the application.
+class DarkPalette : public MainWindow {
+protected:
+    void SetUp() override
+    {
+        QPalette dark = light_;
+        for (const auto& [role, colour] : {std::pair{QPalette::Window, 0x303030},
+                                           {QPalette::Base, 0x202020},
+                                           {QPalette::Button, 0x404040},
+                                           {QPalette::Text, 0xeeeeee},
+                                           {QPalette::WindowText, 0xeeeeee},
+                                           {QPalette::ButtonText, 0xeeeeee}})
+            dark.setColor(role, QColor::fromRgb(colour));
+        QApplication::setPalette(dark);
+        StartWithSample();
+    }
+    void TearDown() override { QApplication::setPalette(light_); }
+
+    /// How far apart two colours are in lightness, from 0 to 255.
+    static int Contrast(QColor a, QColor b) { return std::abs(a.lightness() - b.lightness()); }
+
+private:
+    const QPalette light_ = QApplication::palette();
+};
+
+TEST_F(DarkPalette, TheListTheBoxesAndTheirLabelsStayReadable)
+{
+    ClickLine(0);
+    const QImage image = Render(*window);
+    for (QWidget* box : {static_cast<QWidget*>(&List()), static_cast<QWidget*>(&Name())})
+        EXPECT_GT(Contrast(box->palette().color(QPalette::Text), box->palette().color(QPalette::Base)), 150)
+            << box->objectName().toStdString();
+    // The labels stand on the themed panel, which stays light.
+    QLabel& label = Find<QLabel>(*window, "label_name");
+    const QPoint beside = label.mapTo(window.get(), QPoint(label.width() - 1, 0));
+    EXPECT_GT(Contrast(label.palette().color(QPalette::WindowText), image.pixelColor(beside)), 150);
+}
+
+TEST_F(DarkPalette, AChosenFontColourStaysAndBlackFollowsThePalette)
+{
+    QLabel label;
+    ApplyFont(label, TFont().WithColor(clRed));
+    EXPECT_EQ(label.palette().color(QPalette::WindowText), ToQColor(clRed));
+    ApplyFont(label, TFont().WithColor(clBlack));
+    EXPECT_EQ(label.palette().color(QPalette::WindowText),
+              QApplication::palette().color(QPalette::WindowText));
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 #include "support/TempFolder.h"
 #include "support/ui/Ui.h"
 
+#include <QPainter>
+
 #include <functional>
 
 namespace pelmora::test {
@@ -133,6 +135,64 @@ TEST_F(PrintDocument, AZoomedPreviewKeepsTheProportionsOfThePage)
     EXPECT_NEAR(zoomed.top(), 2 * text.top(), 3);
     EXPECT_NEAR(zoomed.width(), 2 * text.width(), text.width() / 10);
     EXPECT_NEAR(zoomed.height(), 2 * text.height(), text.height() / 5);
+}
+
+TEST_F(PrintDocument, APageForAScaledScreenIsDrawnInItsPixels)
+{
+    document.Items.AddTextAt("Sharp", 100, 100);
+    const auto render = [&](qreal ratio) {
+        QImage image(QSize(document.Paper.GetWidthPixels(), document.Paper.GetHeightPixels()) * ratio,
+                     QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        document.RenderPages(true, 0, painter, 0);
+        return image;
+    };
+    const QImage normal = render(1);
+    const QImage doubled = render(2);
+    // The frame runs along the edges of the larger image, and the text has twice the pixels, not larger ones.
+    EXPECT_EQ(PixelAt(doubled, 0, 1000), clGray);
+    EXPECT_EQ(PixelAt(doubled, doubled.width() - 1, 1000), clBlack);
+    // Inside the frame, whose lines are twice as wide too.
+    const auto inked = [](const QImage& image, int frame) {
+        return InkedArea(image.copy(image.rect().adjusted(frame, frame, -frame, -frame)))
+            .translated(frame, frame);
+    };
+    const QRect text = inked(normal, 10);
+    const QRect sharp = inked(doubled, 20);
+    EXPECT_NEAR(sharp.left(), 2 * text.left(), 2);
+    EXPECT_NEAR(sharp.width(), 2 * text.width(), text.width() / 10);
+}
+
+TEST_F(PrintDocument, TextsKeepTheirCharactersAsTheListGrowsAndRunsOn)
+{
+    // Long enough to fill the first block of characters, so that the texts after it start another, and a
+    // text that runs on moves there whole.
+    const std::string filler(1 << 20, 'f');
+    TMVPrintItems& items = document.Items;
+    items.AddTextAt("first", 1, 2);
+    items.AddTextAt(filler.substr(0, filler.size() - 10), 3, 4);
+    items.AppendToLastText("12345");
+    items.AppendToLastText("6789012");
+    items.AddFontName("Serif");
+    items.AddTextAt("last", 5, 6);
+    items.AppendToLastText(filler);
+
+    std::vector<std::string> texts;
+    for (int index = 0; index < items.Count(); ++index) {
+        if (const TMVPrintItem item = items.Items(index);
+            item.Kind == TMVPrintItem::pkText || item.Kind == TMVPrintItem::pkFontName)
+            texts.push_back(item.Text);
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"Arial", "first",
+                                               filler.substr(0, filler.size() - 10) + "123456789012", "Serif",
+                                               "last" + filler}));
+    EXPECT_EQ(items.GetTrailingText(), "last" + filler);
+    EXPECT_EQ(items.Items(items.Count() - 2).X, 5);
+    EXPECT_EQ(items.Items(1).Size, 20);
+    EXPECT_EQ(ErrorOf([&] { items.Items(items.Count()); }),
+              "TMVPrintItems Items(index) out of range: " + std::to_string(items.Count()));
 }
 
 TEST_F(PrintDocument, PrintsARangeOfPagesIntoAPdfFile)

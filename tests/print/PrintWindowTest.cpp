@@ -211,6 +211,13 @@ TEST_F(PrintWindow, RemembersTheZoomAndTheOptionsPageForTheRun)
     form->close();
 }
 
+TEST_F(PrintWindow, TheTabKeyGoesDownTheSelectionPage)
+{
+    Open();
+    EXPECT_EQ(TabOrder(*Control<QTabWidget>("PageControlOptions").tabBar(), 3),
+              QStringList({u"ButtonSelectAll"_qs, u"ButtonPreview1"_qs, u"ListBoxItems"_qs}));
+}
+
 TEST_F(PrintWindow, GivesTheDefaultsBackOnlyWhenAsked)
 {
     Layout().UnitsMM = true;

@@ -3,6 +3,7 @@
 #include "app/dialogs/WebPages.h"
 #include "app/images/Images.h"
 #include "kit/panels/KitPanel.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Widgets.h"
 
@@ -52,6 +53,7 @@ TFormAbout::TFormAbout(const panels::TKitPanel& colors, QWidget* owner) : TForm(
     panel->SetColorTo(colors.ColorTo());
     panel->SetColorMirror(colors.ColorMirror());
     panel->SetColorMirrorTo(colors.ColorMirrorTo());
+    UseThemedSurfaceText(*panel);
 
     auto* icon = new QLabel;
     icon->setPixmap(ProgramIcon().pixmap(64));

@@ -56,8 +56,9 @@ TFormPasswordChange::TFormPasswordChange(TZTPassword& password, QWidget* owner)
     pages_->setMinimumWidth(297);
 
     auto* panel = Named<QWidget>("PanelBottom", this);
-    buttonNext_ = Named<QPushButton>("ButtonNext", panel);
+    // In the order they stand, which is the order of the Tab key.
     auto* cancel = Named<QPushButton>("ButtonCancel", u"&Cancel"_qs, panel);
+    buttonNext_ = Named<QPushButton>("ButtonNext", panel);
     buttonNext_->setDefault(true);
     Connect(buttonNext_, &QPushButton::clicked, this, &TFormPasswordChange::NextStep);
     Connect(radioDisablePassword_, &QRadioButton::toggled, this, &TFormPasswordChange::UpdateNextCaption);

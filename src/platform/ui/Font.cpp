@@ -2,6 +2,7 @@
 
 #include "platform/ui/Geometry.h"
 
+#include <QApplication>
 #include <QWidget>
 
 #include <algorithm>
@@ -77,10 +78,27 @@ TFont FromQFont(const QFont& source, TColor color)
 void ApplyFont(QWidget& widget, const TFont& font)
 {
     widget.setFont(font.ToQFont());
+    // Black, the default, is the palette's own text colour: black on the usual light palette, and readable on
+    // a dark palette or style sheet. The widget keeps the colours it has unless it was given another.
+    constexpr const char* kColoured = "pelmoraFontColoured";
+    const bool usual = font.Color == clWindowText || font.Color == clBlack;
+    if (usual && !widget.property(kColoured).toBool())
+        return;
+    const QPalette application = QApplication::palette(&widget);
     QPalette palette = widget.palette();
     for (const auto group : {QPalette::Active, QPalette::Inactive})
         for (const auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
-            palette.setColor(group, role, ToQColor(font.Color));
+            palette.setColor(group, role, usual ? application.color(group, role) : ToQColor(font.Color));
+    widget.setPalette(palette);
+    widget.setProperty(kColoured, !usual);
+}
+
+void UseThemedSurfaceText(QWidget& widget)
+{
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::WindowText, ToQColor(clWindowText));
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, ToQColor(clGrayText));
+    palette.setColor(QPalette::Link, ToQColor(clBlue));
     widget.setPalette(palette);
 }
 

@@ -43,5 +43,8 @@ TFont FromQFont(const QFont& font, TColor color = clWindowText);
 
 /// Gives one of Qt's own widgets the font and its colour.
 void ApplyFont(QWidget& widget, const TFont& font);
+/// For text on a surface that a theme paints, light whatever the palette: the widget and its children take
+/// the text and link colours of the program's own palette.
+void UseThemedSurfaceText(QWidget& widget);
 
 } // namespace pelmora

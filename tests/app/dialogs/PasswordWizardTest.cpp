@@ -44,6 +44,12 @@ TEST_F(PasswordWizard, StaysOnItsStepUntilTheEntryIsRight)
     EXPECT_EQ(Find<QLineEdit>(wizard, "EditNewPassword1").text().trimmed(), QString());
 }
 
+TEST_F(PasswordWizard, TheTabKeyTakesTheButtonsFromLeftToRight)
+{
+    ShowActive(wizard);
+    EXPECT_EQ(TabOrder(*QApplication::focusWidget(), 2), QStringList({u"ButtonCancel"_qs, u"ButtonNext"_qs}));
+}
+
 TEST_F(PasswordWizard, UnequalEntriesChangeNothing)
 {
     ShowActive(wizard);

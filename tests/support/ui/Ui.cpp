@@ -79,6 +79,17 @@ void ClickButton(QWidget& dialog, const char* caption)
     throw std::runtime_error(std::string("No button ") + caption);
 }
 
+QStringList TabOrder(QWidget& from, int count)
+{
+    QStringList names;
+    for (QWidget* next = from.nextInFocusChain(); next != &from && names.size() < count;
+         next = next->nextInFocusChain()) {
+        if ((next->focusPolicy() & Qt::TabFocus) && next->isVisible() && next->isEnabled())
+            names << next->objectName();
+    }
+    return names;
+}
+
 DialogScript::DialogScript()
 {
     QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });

@@ -52,6 +52,8 @@ constexpr TColor Screen(int rgb)
 void MoveMouse(QWidget& widget, QPoint position, Qt::MouseButtons buttons = {});
 /// Clicks the button with this caption, written without its hot-key mark.
 void ClickButton(QWidget& dialog, const char* caption);
+/// The names of the next controls that the Tab key reaches from this one.
+QStringList TabOrder(QWidget& from, int count);
 
 /// Plays the user in the modal dialogs that open while it lives, in the order of its steps. A dialog that no
 /// step expects fails the test and is dismissed, and so does a step that is left over.
