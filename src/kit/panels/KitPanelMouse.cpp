@@ -63,8 +63,11 @@ bool TCustomKitPanel::HandleMouse(const QMouseEvent& event)
             DragTo(global);
         if (!event.buttons().testFlag(Qt::LeftButton)) {
             drag_.reset();
-            UpdateParentGroup();
+            // The handler learns where the panel was dropped before a group moves it into its row.
+            const QPointer alive(this);
             Q_EMIT OnEndMoveSize();
+            if (alive)
+                UpdateParentGroup();
         }
         return true;
     }

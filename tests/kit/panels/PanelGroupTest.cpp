@@ -80,6 +80,23 @@ TEST_F(PanelGroup, ClosesTheGapOfAPanelThatCollapsesClosesOrDies)
     EXPECT_EQ(panels[3]->Top(), 36);
 }
 
+TEST_F(PanelGroup, AMovedPanelIsReportedWhereItWasDroppedAndThenTakesItsRow)
+{
+    Add(2, 50);
+    TKitPanel& moved = *panels[1];
+    moved.Caption()->SetVisible(true);
+    moved.CanMove = true;
+    std::vector<int> dropped;
+    QObject::connect(&moved, &TCustomKitPanel::OnEndMoveSize, [&] { dropped.push_back(moved.Top()); });
+    const QPoint from(20, 10);
+    const QPoint to = moved.mapToGlobal(from - QPoint(0, 60));
+    QTest::mousePress(&moved, Qt::LeftButton, {}, from);
+    test::MoveMouse(moved, moved.mapFromGlobal(to), Qt::LeftButton);
+    QTest::mouseRelease(&moved, Qt::LeftButton, {}, moved.mapFromGlobal(to));
+    EXPECT_THAT(dropped, ElementsAre(6));
+    EXPECT_THAT(Each(&TControl::Top), ElementsAre(66, 8));
+}
+
 TEST_F(PanelGroup, ScrollsUntilTheLastRowIsInView)
 {
     group.SetColumns(2);

@@ -154,6 +154,18 @@ TEST_F(PanelPaint, DrawsTheButtonsInFourPlacements)
     }
 }
 
+TEST_F(PanelPaint, ALeftCaptionWritesItsMarkupUpwardsAsPlainText)
+{
+    caption.SetVisible(true);
+    caption.SetPosition(cpLeft);
+    caption.SetText(u"<b>Up</b>"_qs);
+    // The text is smoothed, so any light pixel on the navy strip is ink.
+    const TRect text =
+        BoundsOf(Render(panel).copy(0, 0, 18, 80), [](TColor pixel) { return RedOf(pixel) > 96; });
+    EXPECT_LT(text.Width(), text.Height());
+    EXPECT_NEAR(text.Height(), TextWidth(caption.Font(), caption.Text()), 3);
+}
+
 TEST_F(PanelPaint, TheShadeFollowsColourAndSizeAndKeepsToItsShape)
 {
     caption.SetVisible(true);
