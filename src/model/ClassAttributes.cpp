@@ -23,6 +23,19 @@ constexpr std::array kPrintSeparators{"", ", ", " - ", "; ", " / ", "  "};
 
 } // namespace
 
+bool TAttribute::CaptionReadsBack() const
+{
+    TZTTextFile text;
+    WriteToText(text);
+    TAttribute read;
+    try {
+        read.ReadFromText(text);
+    } catch (const Exception&) {
+        return false;
+    }
+    return read.Caption == Caption;
+}
+
 int TAttribute::Index() const
 {
     return owner_ ? owner_->IndexOf(this) : -1;
@@ -136,6 +149,13 @@ void TAttributes::ReadFromText(TZTTextFile& file)
 
 void TAttributes::WriteToText(TZTTextFile& file) const
 {
+    // A book that its reader would refuse or misread must not replace the file.
+    for (const TAttribute& attribute : *this) {
+        if (!attribute.CaptionReadsBack())
+            throw Exception(
+                attribute.Caption +
+                " is not a valid caption:\rit would be taken for a tag of the address book file.");
+    }
     file.BeginBlock(kBeginAttributes);
     for (const TAttribute& attribute : *this)
         attribute.WriteToText(file);

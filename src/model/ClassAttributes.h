@@ -46,6 +46,8 @@ public:
     /// Reads the block whose first marker has just been read; so do all readers of the model.
     void ReadFromText(TZTTextFile& file);
     void WriteToText(TZTTextFile& file) const;
+    /// Whether the reader would take the caption back as it is: it finds a tag anywhere in a line.
+    bool CaptionReadsBack() const;
 
 private:
     friend class TAttributes;

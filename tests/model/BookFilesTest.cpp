@@ -128,6 +128,20 @@ TEST_F(BookFiles, AFailedSaveLeavesTheOldBookOrTheNew)
     }
 }
 
+TEST_F(BookFiles, ACaptionThatWouldBeReadAsATagIsNotSaved)
+{
+    // Taking the tag out of this odd line leaves a caption that is a tag itself.
+    LoadBytes("%begin list attributes%\n%begin attribute%\n%visi%caption%ble%true\n%end attribute%\n"
+              "%end list attributes%\n");
+    ASSERT_EQ(Attributes->GetItems(0).Caption, "%visible%true");
+    const std::string old = ReadBytes(path);
+    book.SetModified();
+    EXPECT_EQ(ErrorOf([&] { book.SaveAs(path); }),
+              "%visible%true is not a valid caption:\rit would be taken for a tag of the address book file.");
+    EXPECT_EQ(ReadBytes(path), old);
+    EXPECT_TRUE(book.Modified);
+}
+
 TEST_F(BookFiles, ALockedBookThatIsCutShortIsAnError)
 {
     SaveLocked();

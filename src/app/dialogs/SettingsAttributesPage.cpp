@@ -17,20 +17,6 @@ constexpr int kMaxCaptionLength = 15;
 constexpr int kMaxLines = 30;
 constexpr int kFewestAttributes = 3;
 
-/// The reader finds a tag anywhere in a line, so it alone can tell which captions it would take for one.
-bool CaptionReadsBack(const TAttribute& attribute)
-{
-    TZTTextFile text;
-    attribute.WriteToText(text);
-    TAttribute read;
-    try {
-        read.ReadFromText(text);
-    } catch (const Exception&) {
-        return false;
-    }
-    return read.Caption == attribute.Caption;
-}
-
 } // namespace
 
 TSettingsAttributesPage::TSettingsAttributesPage(TAttributes& attributes)
@@ -82,7 +68,7 @@ bool TSettingsAttributesPage::eventFilter(QObject* watched, QEvent* event)
 const TAttribute* TSettingsAttributesPage::FindUnreadableCaption() const
 {
     for (const TAttribute& attribute : List())
-        if (!CaptionReadsBack(attribute))
+        if (!attribute.CaptionReadsBack())
             return &attribute;
     return nullptr;
 }
