@@ -15,10 +15,11 @@ void TFormMain::MenuPrint2Click()
     CommitEdits();
     if (!TMVPrintUtils::PrinterInstalled())
         throw Exception(ToBytes(NoPrinterMessage()));
+    // The print list is sorted, lines renamed in place included.
     std::vector<TPrintListLine> lines;
     lines.reserve(listBox_->Lines().size());
-    for (const TItemLine& line : listBox_->Lines())
-        lines.push_back({line.Text, line.Entity});
+    for (TItemLine& line : listBox_->SortedLines())
+        lines.push_back({std::move(line.Text), line.Entity});
     // A book without a visible category has no current one; its list is empty then.
     const TCategory* category = CurrentCategory();
     TFormZirozuzovezPrint3(std::move(lines), category ? category->Name : std::string(), book_.Settings)

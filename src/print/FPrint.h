@@ -42,7 +42,7 @@ class TFormZirozuzovezPrint3 : public TForm {
     Q_OBJECT
 
 public:
-    /// The lines are in the order of the main window's list.
+    /// The lines come sorted by their texts, as the list shows them.
     TFormZirozuzovezPrint3(std::vector<TPrintListLine> lines, std::string category,
                            TZirozuzovezSettings& settings, QWidget* owner = nullptr);
 

@@ -1,6 +1,8 @@
 #include "print/MVPrintPreview.h"
 
+#include "platform/ui/Geometry.h"
 #include "print/MVPrintDocument.h"
+#include "storage/classZirozuzovezSettings.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -17,6 +19,7 @@ constexpr int kLeft = 30;
 constexpr int kCentreShift = 10;
 constexpr int kRightRoom = 40;
 constexpr int kBottomRoom = 50;
+constexpr double kMetresPerInch = 0.0254;
 
 } // namespace
 
@@ -76,6 +79,10 @@ void TMVPrintPreview::ShowPage()
     if (image_.size() != pixels || image_.devicePixelRatio() != ratio) {
         image_ = QImage(pixels, QImage::Format_RGB32);
         image_.setDevicePixelRatio(ratio);
+        // Of the same resolution as the page's size in pixels, so that texts keep their size on the page.
+        const int dotsPerMetre = Round(TZirozuzovezSettings::ScreenPixelsPerInch / kMetresPerInch);
+        image_.setDotsPerMeterX(dotsPerMetre);
+        image_.setDotsPerMeterY(dotsPerMetre);
         document_.Paper.ScreenFontResolution = image_.logicalDpiY();
     }
     image_.fill(Qt::white);

@@ -51,6 +51,28 @@ TEST_F(Printing, PrintsTheListOfTheTabWithWhatWasJustTyped)
     EXPECT_EQ(Value(0, "name"), "Anna");
 }
 
+TEST_F(Printing, OffersTheLinesSortedWhenOneWasRenamedInPlace)
+{
+    StartWithSample();
+    ClickTab(1);
+    ClickLine(0);
+    Type(Name(), "");
+    Press(Qt::Key_Home);
+    QTest::keyClicks(&Name(), u"z"_qs);
+    Texts offered;
+    PrintToPdf(home / "friends.pdf", offered);
+    Menu("MenuPrint2").Click();
+    EXPECT_TRUE(WaitFor([this] { return user.Done(); }));
+
+    // The main window keeps the renamed line where it was.
+    EXPECT_EQ(Lines(), (Texts{"zAnn", "bob"}));
+    EXPECT_EQ(offered, (Texts{"bob", "zAnn"}));
+    Texts printed;
+    for (const PdfWord& word : PdfText(home / "friends.pdf").Words)
+        printed.push_back(word.Text);
+    EXPECT_EQ(printed, (Texts{"Name", "bob", "Name", "zAnn"}));
+}
+
 TEST_F(Printing, WithoutPrinterTheCommandTellsHowToGetOne)
 {
     TMVPrintUtils::ListPrinters = [] { return QStringList(); };

@@ -4,6 +4,7 @@
 #include "print/MVPrintDocument.h"
 #include "print/MVPrintPreview.h"
 #include "print/PdfWords.h"
+#include "storage/classZirozuzovezSettings.h"
 #include "support/Raises.h"
 #include "support/TempFolder.h"
 #include "support/ui/Ui.h"
@@ -11,6 +12,7 @@
 #include <QPainter>
 
 #include <functional>
+#include <utility>
 
 namespace pelmora::test {
 
@@ -135,6 +137,25 @@ TEST_F(PrintDocument, AZoomedPreviewKeepsTheProportionsOfThePage)
     EXPECT_NEAR(zoomed.top(), 2 * text.top(), 3);
     EXPECT_NEAR(zoomed.width(), 2 * text.width(), text.width() / 10);
     EXPECT_NEAR(zoomed.height(), 2 * text.height(), text.height() / 5);
+}
+
+TEST_F(PrintDocument, AScreenOfMorePixelsPerInchShowsPageAndTextLargerAlike)
+{
+    document.Items.AddTextAt("Proportions", 100, 100);
+    const auto render = [&](int pixelsPerInch) {
+        const int before = std::exchange(TZirozuzovezSettings::ScreenPixelsPerInch, pixelsPerInch);
+        TMVPrintPreview preview(document);
+        preview.SetZoom(1.0);
+        TZirozuzovezSettings::ScreenPixelsPerInch = before;
+        return preview.PageImage();
+    };
+    const QImage normal = render(96);
+    const QImage fine = render(120);
+    EXPECT_EQ(fine.width(), Round(normal.width() * 1.25));
+    const QRect text = InkedArea(normal);
+    const QRect larger = InkedArea(fine);
+    EXPECT_NEAR(larger.left(), 1.25 * text.left(), 2);
+    EXPECT_NEAR(larger.width(), 1.25 * text.width(), text.width() / 20);
 }
 
 TEST_F(PrintDocument, APageForAScaledScreenIsDrawnInItsPixels)

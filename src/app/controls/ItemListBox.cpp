@@ -84,6 +84,20 @@ void TItemListBox::Fill(std::vector<TItemLine> lines)
     lines_->Replace(std::move(sorted));
 }
 
+std::vector<TItemLine> TItemListBox::SortedLines()
+{
+    std::vector<std::string_view> names;
+    names.reserve(Lines().size());
+    for (const TItemLine& line : Lines())
+        names.push_back(line.Text);
+    std::vector<TItemLine> sorted;
+    sorted.reserve(Lines().size());
+    // The names are known since the fill: only renamed lines are collated.
+    for (const std::size_t index : order_.Sort(names))
+        sorted.push_back(Lines()[index]);
+    return sorted;
+}
+
 void TItemListBox::Clear()
 {
     lines_->Replace({});

@@ -27,6 +27,8 @@ public:
 
     /// Replaces and sorts the lines. None is current or selected.
     void Fill(std::vector<TItemLine> lines);
+    /// The lines in sorted order, renamed ones included; the list stays as it is.
+    std::vector<TItemLine> SortedLines();
     /// Also frees what was learnt about the order of the names.
     void Clear();
     /// Inserts a line at its sorted place, and returns that.
