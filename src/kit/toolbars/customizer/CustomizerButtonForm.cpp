@@ -72,6 +72,7 @@ TCusBtnForm::TCusBtnForm(const TKitToolBarCustomizer& customizer, QWidget* owner
         new TDrawnItemDelegate(glyph_, [this](QPainter& painter, const QRect& rect, int row) {
             DrawIconEntry(painter, rect, row, images_);
         }));
+    static_cast<TDrawnItemDelegate*>(glyph_->itemDelegate())->ItemHeight = 13;
 }
 
 void TCusBtnForm::Fill(const TATBItemProp& record, bool glowButton, const TImageList* images)

@@ -522,6 +522,9 @@ void TCustomizerForm::SaveToolBarLayout()
     QStringList taken = TakenNames();
     for (int row = 0; row < items_->count(); ++row) {
         const TATBItemProp* record = Record(row);
+        // The record of an item that has gone since the dialog was filled stands for nothing.
+        if (record && !record->Control && !record->Added)
+            continue;
         TStoredItem& item = layout.Items.emplace_back();
         if (!record) {
             item = {items_->item(row)->text(), kClassOther};

@@ -47,6 +47,8 @@ public:
     {
     }
 
+    /// An entry of which neither the name nor the class is stored is past the last one.
+    bool Present() const { return Stored(key_) || Stored(key_ + ".ClassName"); }
     QString Name() const { return ToQString(store_.ReadString(section_, key_, "")); }
     std::string ClassName() const { return store_.ReadString(section_, key_ + ".ClassName", ""); }
     int CommandId() const { return store_.ReadInteger(section_, key_ + ".CommandID", -1); }
@@ -80,6 +82,12 @@ private:
             button.SetCaption(Text(".Caption", button.Caption()));
         if (allowed.Hint)
             button.setToolTip(Text(".Hint", button.toolTip()));
+    }
+
+    bool Stored(const std::string& key) const
+    {
+        // No text read from a file holds a line break, so the fallback shows that the key is missing.
+        return store_.ReadString(section_, key, "\n") != "\n";
     }
 
     int Integer(const char* property, int fallback) const
@@ -228,10 +236,12 @@ void TKitToolBarCustomizer::LoadCustomization()
         std::vector<QWidget*> order;
         for (int i = 0; i < count; ++i) {
             const TItemReader reader(*store, section, i);
-            const std::string className = reader.ClassName();
             // A count is worth only the entries that are there.
-            if (className.empty())
+            if (!reader.Present())
                 break;
+            const std::string className = reader.ClassName();
+            if (className.empty())
+                continue;
             QWidget* control = FindToolBarItem(reader.Name());
             if (!control)
                 control = CreateItem(reader.Name(), className, reader.CommandId());
@@ -264,8 +274,10 @@ void TKitToolBarCustomizer::ResetCustomization()
         std::vector<QWidget*> order;
         for (int i = 0; i < count; ++i) {
             const TItemReader reader(*store, section, i);
-            if (reader.ClassName().empty())
+            if (!reader.Present())
                 break;
+            if (reader.ClassName().empty())
+                continue;
             if (QWidget* control = FindToolBarItem(reader.Name())) {
                 reader.Read(*control, nullptr);
                 order.push_back(control);

@@ -108,6 +108,18 @@ TEST_F(StoredLayout, AddedItemsGetNamesOfTheirOwn)
     EXPECT_THAT(program.used, testing::ElementsAre("Print", "Print"));
 }
 
+TEST_F(StoredLayout, AnItemThatGoesWhileTheDialogIsOpenIsNotStored)
+{
+    Program program(Setup());
+    Customize(program, [&](TCustomizerForm& dialog) {
+        delete program.bar->GetItem(1);
+        ItemList(dialog).setCurrentRow(0);
+        Press(dialog, "BottomButton");
+    });
+    EXPECT_EQ(Read("Custom", "ToolBarItemCount"), "4");
+    EXPECT_EQ(program.Items(), "c|da");
+}
+
 TEST_F(StoredLayout, ResetBringsBackTheDesignAndFreesWhatWasAdded)
 {
     Program program(Setup());
@@ -159,6 +171,15 @@ TEST_F(StoredLayout, AStoredCountGivesOnlyWhatItSays)
          {{"ToolBarItemCount", "2147483647"}, {"Name0", "c"}, {"Name0.ClassName", "KITTOOLBARBUTTON"}},
          "c",
          4},
+        {"an entry without a class, which is passed over",
+         {{"ToolBarItemCount", "3"},
+          {"Name0", "c"},
+          {"Name0.ClassName", "KITTOOLBARBUTTON"},
+          {"Name1", "a"},
+          {"Name2", "b"},
+          {"Name2.ClassName", "KITTOOLBARBUTTON"}},
+         "cb",
+         3},
         {"names that match nothing, and no class",
          {{"ToolBarItemCount", "3"},
           {"Name0", ""},
