@@ -246,10 +246,11 @@ void TCustomAcGrid::EndUpdate()
     viewport()->update();
 }
 
+// In event mode there is no list, and the row count stays as the caller set it.
 void TCustomAcGrid::FollowList()
 {
-    const int rows = rowObjects_ ? static_cast<int>(rowObjects_->size()) : 0;
-    SetRowCount(fixedRows_ + std::max(rows, 1));
+    if (rowObjects_)
+        SetRowCount(fixedRows_ + std::max(static_cast<int>(rowObjects_->size()), 1));
     PlaceEditor();
     viewport()->update();
 }
@@ -577,9 +578,9 @@ void TCustomAcGrid::keyPressEvent(QKeyEvent* event)
 
 void TCustomAcGrid::contextMenuEvent(QContextMenuEvent* event)
 {
-    if (!PopupMenu)
+    if (!popupMenu_)
         return event->ignore();
-    PopupMenu->exec(event->globalPos());
+    popupMenu_->exec(event->globalPos());
 }
 
 void TCustomAcGrid::resizeEvent(QResizeEvent* event)

@@ -63,17 +63,12 @@ private:
     Q_PROPERTY(int CheckBoxColumn READ CheckBoxColumn WRITE SetCheckBoxColumn)
     Q_PROPERTY(int Col READ Col WRITE SetCol)
     Q_PROPERTY(int ColCount READ ColCount WRITE SetColCount)
-    Q_PROPERTY(pelmora::TColor Color READ Color WRITE SetColor)
-    Q_PROPERTY(int DefaultColWidth READ DefaultColWidth WRITE SetDefaultColWidth)
-    Q_PROPERTY(int DefaultRowHeight READ DefaultRowHeight WRITE SetDefaultRowHeight)
     Q_PROPERTY(ushort DistanceLevel READ DistanceLevel WRITE SetDistanceLevel)
     Q_PROPERTY(int FixedCols READ FixedCols WRITE SetFixedCols)
     Q_PROPERTY(int FixedRows READ FixedRows WRITE SetFixedRows)
-    Q_PROPERTY(pelmora::inspector::TCustomAcGrid::TGridOptions Options READ Options WRITE SetOptions)
-    Q_PROPERTY(bool OwnerDraw READ OwnerDraw WRITE SetOwnerDraw)
+    Q_PROPERTY(QMenu* PopupMenu READ PopupMenu WRITE SetPopupMenu)
     Q_PROPERTY(int Row READ Row WRITE SetRow)
     Q_PROPERTY(int RowCount READ RowCount WRITE SetRowCount)
-    Q_PROPERTY(bool UseRowObjects READ UseRowObjects WRITE SetUseRowObjects)
 
 public:
     explicit TCustomAcGrid(QWidget* parent = nullptr);
@@ -127,7 +122,7 @@ public:
     TAcGridRowObject* GetRowObject(int row) const;
     QString GetCellText(int column, int row) const;
     /// While an update is open the row count does not follow the list. `EndUpdate` sets it from the list, to
-    /// at least one row below the fixed ones, and repaints.
+    /// at least one row below the fixed ones, and repaints; in event mode it leaves the row count alone.
     void BeginUpdate();
     void EndUpdate();
     /// The cell under a point of the viewport, or -1 for each coordinate that lies outside the cells.
@@ -149,7 +144,9 @@ public:
     virtual void AdjustColWidths() {}
     virtual void ClearRows();
 
-    QPointer<QMenu> PopupMenu;
+    /// The menu of a right click; not owned.
+    QMenu* PopupMenu() const { return popupMenu_; }
+    void SetPopupMenu(QMenu* value) { popupMenu_ = value; }
 
     std::function<void(TCanvas& canvas, bool& draw, TAcGridRowObject* rowObject, TGridDrawState state,
                        const TRect& rect, int row, int column)>
@@ -226,6 +223,7 @@ private:
     int updating_ = 0;
     ushort distanceLevel_ = 12;
     int checkBoxColumn_ = -1;
+    QPointer<QMenu> popupMenu_;
     TAcComboBox* editor_;
     TAcGridRowObject* editorRow_ = nullptr;
     int editorRowIndex_ = -1;

@@ -92,7 +92,7 @@ TRTTIViewer::TRTTIViewer(QWidget* owner)
     statusBar_->showMessage(u"Published properties, read and written live"_qs);
     Connect(menu_->addAction(u"About"_qs), &QAction::triggered, this, &TRTTIViewer::About);
     Connect(menu_->addAction(u"Refresh"_qs), &QAction::triggered, this, [this] { SetInstance(Instance()); });
-    grid_->PopupMenu = menu_;
+    grid_->SetPopupMenu(menu_);
     Connect(combo_, &QComboBox::activated, this, &TRTTIViewer::ChooseRelative);
     Connect(grid_, &TPropStringGrid::OnInstanceDestroyed, this, &TRTTIViewer::Forget);
 

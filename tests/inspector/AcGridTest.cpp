@@ -100,6 +100,10 @@ TEST(Grid, InEventModeTheHandlersAnswer)
     EXPECT_TRUE(outside.Expanded);
     EXPECT_EQ(grid.RowCount(), 5);
     EXPECT_EQ(grid.Row(), 3);
+    // There is no list for an update to take the row count from.
+    grid.BeginUpdate();
+    grid.EndUpdate();
+    EXPECT_EQ(grid.RowCount(), 5);
 
     grid.SetUseRowObjects(true);
     EXPECT_EQ(grid.GetRowObject(0), nullptr);
@@ -137,6 +141,57 @@ TEST(Grid, TheCheckBoxColumnShowsTheMarksAndTheCurrentRowIsFramed)
     EXPECT_GT(Count(image, cell(1, 2), clSilver), 10);
     EXPECT_EQ(Count(image, cell(0, 1), clNavy), 0);
     EXPECT_EQ(Count(image, cell(0, 2), clNavy), cell(0, 2).Width() * 2 + cell(0, 2).Height() * 1 - 2);
+}
+
+/// The first column of the rectangle with a dark pixel: where the text begins.
+int TextStart(const QImage& image, const TRect& rect)
+{
+    for (int x = rect.Left; x < rect.Right; ++x)
+        for (int y = rect.Top; y < rect.Bottom; ++y)
+            if ((PixelAt(image, x, y).Value & 0xFF) < 0x80)
+                return x - rect.Left;
+    return -1;
+}
+
+TEST(Grid, TheDrawHandlerCanTakeOverAndTheFirstColumnIsIndentedByLevel)
+{
+    TCustomAcGrid grid;
+    grid.SetUseRowObjects(false);
+    grid.SetColCount(2);
+    grid.SetRowCount(3);
+    grid.SetCheckBoxColumn(1);
+    grid.SetDistanceLevel(20);
+    grid.OnGetCheckStatus = [](int, int) { return 1; };
+    grid.OnGetLevel = [](int row) { return row; };
+    grid.OnGetCellText = [](int, int, QString& text) { text = u"W"_qs; };
+    int calls = 0;
+    grid.OnDrawCell = [&](TCanvas&, bool& draw, TAcGridRowObject*, TCustomAcGrid::TGridDrawState,
+                          const TRect&, int row, int) {
+        ++calls;
+        draw = row != 1;
+    };
+    grid.resize(300, 100);
+    const QPoint origin = grid.viewport()->pos();
+    const auto cell = [&](int column, int row) {
+        return grid.CellRect(column, row).Offset(origin.x(), origin.y());
+    };
+    QImage image = Render(grid);
+    EXPECT_EQ(calls, 6);
+    EXPECT_GT(Count(image, cell(1, 0), clRed), 10);
+    EXPECT_EQ(Count(image, cell(1, 1), clRed), 0);
+    EXPECT_EQ(TextStart(image, cell(0, 1)), -1);
+    EXPECT_GT(Count(image, cell(1, 2), clRed), 10);
+    // Column 0 starts its text 2 pixels plus one step per level and one more to the right.
+    EXPECT_THAT(TextStart(image, cell(0, 0)), testing::AllOf(testing::Ge(22), testing::Le(24)));
+    EXPECT_EQ(TextStart(image, cell(0, 2)) - TextStart(image, cell(0, 0)), 40);
+
+    // With the switch on the handler draws alone.
+    grid.SetOwnerDraw(true);
+    calls = 0;
+    image = Render(grid);
+    EXPECT_EQ(calls, 6);
+    EXPECT_EQ(Count(image, cell(1, 0), clRed), 0);
+    EXPECT_EQ(TextStart(image, cell(0, 0)), -1);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "support/ui/Ui.h"
 
 #include <QColorDialog>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -253,7 +254,7 @@ TEST_F(Inspector, TheMenuRefreshesTheValuesAndShowsTheCredits)
 {
     const QList<QAction*> actions = viewer.Menu().actions();
     ASSERT_EQ(actions.size(), 2);
-    EXPECT_EQ(Grid().PopupMenu, &viewer.Menu());
+    EXPECT_EQ(Grid().PopupMenu(), &viewer.Menu());
     root->Count = 40;
     EXPECT_EQ(ValueOf(RowOf("Count")), u"7"_qs);
     actions[1]->trigger();
@@ -304,6 +305,39 @@ TEST(Viewer, ListsTheRelativesAndInspectsTheOneChosen)
     button->setFocus();
     viewer.SetInstance(&form);
     EXPECT_EQ(lines(), (QStringList{u"Current: Form;QWidget"_qs, u"Button;QPushButton"_qs}));
+}
+
+TEST(Viewer, DrawsALineAsTheNameAndFurtherRightTheClassInGrey)
+{
+    // The columns where each colour first and last appears, without anti-aliasing to blur them.
+    const auto columns = [](bool selected, TColor color) {
+        QImage image(400, 20, QImage::Format_RGB32);
+        image.fill(ToQColor(selected ? clNavy : clWhite));
+        QPainter painter(&image);
+        QFont font = painter.font();
+        font.setStyleStrategy(QFont::NoAntialias);
+        painter.setFont(font);
+        inspector::TRelativesCombo::PaintLine(painter, image.rect(), u"Current: PanelMain;TKitPanel"_qs,
+                                              selected);
+        painter.end();
+        std::pair<int, int> found{-1, -1};
+        for (int x = 0; x < image.width(); ++x)
+            for (int y = 0; y < image.height(); ++y)
+                if (PixelAt(image, x, y) == color) {
+                    found = {found.first < 0 ? x : found.first, x};
+                    break;
+                }
+        return found;
+    };
+    const auto [nameStart, nameEnd] = columns(false, clBlack);
+    const auto [classStart, classEnd] = columns(false, clSilver);
+    EXPECT_GE(nameStart, 0);
+    EXPECT_LT(nameEnd, classStart);
+    // One pixel for the bearings of the first letters.
+    EXPECT_NEAR(classStart - nameStart, 190, 1);
+    EXPECT_GT(classEnd, classStart);
+    EXPECT_EQ(columns(true, clWhite).first, nameStart);
+    EXPECT_EQ(columns(true, clBlack).first, -1);
 }
 
 } // namespace
