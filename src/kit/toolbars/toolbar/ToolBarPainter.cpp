@@ -138,9 +138,11 @@ void TToolBarPainter::DrawCloseButton()
         return;
     const TToolBarMouse& mouse = toolBar_.Mouse();
     const TColor color = DrawCaptionButton(rect, mouse.Down() == tbpClose, mouse.Hot() == tbpClose);
-    for (int step = 0; step < 7; ++step) {
-        canvas_.FillRect(Bounds(rect.Left + 4 + step, rect.Top + 4 + step, 2, 1), color);
-        canvas_.FillRect(Bounds(rect.Left + 10 - step, rect.Top + 4 + step, 2, 1), color);
+    // Two diagonals, each two pixels wide, that fill a square of 8 x 8 from corner to corner.
+    for (int step = 0; step < 8; ++step) {
+        const int width = step < 7 ? 2 : 1;
+        canvas_.FillRect(Bounds(rect.Left + 4 + step, rect.Top + 4 + step, width, 1), color);
+        canvas_.FillRect(Bounds(rect.Left + 12 - step - width, rect.Top + 4 + step, width, 1), color);
     }
 }
 
@@ -170,8 +172,9 @@ void TToolBarPainter::DrawBody()
     canvas_.Painter().save();
     canvas_.Painter().setClipRect(content.ToQRect(), Qt::IntersectClip);
     if (const int row = toolBar_.GetToolBarThickness(); floating_ && content.Height() > row) {
+        // Each row has a gradient of its own; the body's extra pixel is not theirs.
         for (int top = content.Top; top < content.Bottom; top += row)
-            DrawFill(canvas_, {content.Left, top, content.Right + 1, top + row + 1}, fill);
+            DrawFill(canvas_, {content.Left, top, content.Right, top + row}, fill);
     } else {
         DrawFill(canvas_, {content.Left, content.Top, content.Right + 1, content.Bottom + 1}, fill);
     }

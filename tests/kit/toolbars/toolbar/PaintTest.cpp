@@ -1,4 +1,5 @@
 #include "Form.h"
+#include "kit/toolbars/stylers/Painting.h"
 #include "kit/toolbars/toolbar/ToolBarMouse.h"
 
 #include <QSignalSpy>
@@ -115,6 +116,31 @@ TEST_F(ToolBarPaint, AVerticalCaptionAndItsUnderlineStayInTheStripAndRunEitherWa
         EXPECT_EQ(plain.first().y() > 71, side == daLeft);
         EXPECT_GT(lit(u"&Main"_qs).size(), plain.size());
     }
+}
+
+TEST_F(ToolBarPaint, AFloatingToolBarShadesEachRowAndCrossesOutAFullSquare)
+{
+    styler.Color().SetColor(clBlack);
+    styler.Color().SetColorTo(clWhite);
+    styler.Color().SetDirection(gdVertical);
+    bar.FloatToolBar({300, 300});
+    bar.SetFloatingRows(2);
+    const int row = bar.GetToolBarThickness();
+    const int top = bar.GetContentRect().Top;
+    ASSERT_EQ(bar.GetContentRect().Height(), 2 * row);
+    // Each row is shaded as a gradient of its own height.
+    QImage expected(1, row, QImage::Format_RGB32);
+    TCanvas canvas(expected);
+    DrawGradient(canvas, clBlack, clWhite, 64, {0, 0, 1, row}, false);
+    const QImage shot = Shot();
+    for (int y = 0; y < 2 * row; ++y)
+        ASSERT_EQ(PixelAt(shot, 1, top + y), PixelAt(expected, 0, y % row)) << y;
+
+    const TRect close = bar.GetCloseButtonRect();
+    EXPECT_THAT((std::vector{At(close.Left + 4, close.Top + 4), At(close.Left + 11, close.Top + 4),
+                             At(close.Left + 4, close.Top + 11), At(close.Left + 11, close.Top + 11),
+                             At(close.Left + 3, close.Top + 11), At(close.Left + 12, close.Top + 11)}),
+                testing::ElementsAre(clWhite, clWhite, clWhite, clWhite, clGray, clGray));
 }
 
 TEST_F(ToolBarPaint, TheCompactButtonFadesInAndOutAndThenRests)
