@@ -81,8 +81,13 @@ void TKitCustomGlowButton::Click()
     const QPointer form = qobject_cast<TForm*>(window());
     const QPointer action = Action();
     const TModalResult result = ModalResult();
+    // Running a checkable action toggles it, but the down member of a group stays down when it is pressed
+    // again, and so its action stays checked.
+    const bool staysDown = down_ && style_ == bsButton && groupIndex_ != 0 && !allowAllUp_;
     TControl::Click();
-    if (action)
+    if (action && staysDown && action->isCheckable() && action->isChecked() && action->isEnabled())
+        Q_EMIT action->triggered(true);
+    else if (action)
         action->trigger();
     if (result != mrNone && form && form->isVisible())
         form->SetModalResult(result);
@@ -182,7 +187,7 @@ void TKitCustomGlowButton::Paint(TCanvas& canvas)
                         .Content = Content(),
                         .DropDownButton = dropDownButton_,
                         .DropDownPosition = dropDownPosition_,
-                        .DropDownDirection = dropDownDirection_,
+                        .DropDownDirection = ddDown,
                         .Split = dropDownSplit_ && look.HotOrDown,
                         .OverDropDown = overDropDown_ && (hover_ || mouseDown_),
                         .FocusFrame = hasFocus() && (FocusType() == ftBorder || FocusType() == ftHotBorder),

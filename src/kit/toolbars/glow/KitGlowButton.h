@@ -94,6 +94,7 @@ public:
     void SetDropDownButton(bool value) { UpdateContent(dropDownButton_, value); }
     TDropDownPosition DropDownPosition() const { return dropDownPosition_; }
     void SetDropDownPosition(TDropDownPosition value) { UpdateContent(dropDownPosition_, value); }
+    /// Where the menu opens. The arrow points down either way.
     TDropDownDirection DropDownDirection() const { return dropDownDirection_; }
     void SetDropDownDirection(TDropDownDirection value) { Update(dropDownDirection_, value); }
     /// Whether a press outside the drop-down part is a click.

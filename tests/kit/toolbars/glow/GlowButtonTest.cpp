@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMetaProperty>
 #include <QPaintEngine>
+#include <QSignalSpy>
 
 namespace pelmora::glow {
 namespace {
@@ -162,6 +163,8 @@ TEST_F(GlowButton, TheDropDownPartOpensTheMenuAndDoesNotClick)
     Click(button);
     EXPECT_THAT(openedAt, testing::ElementsAre(QPoint(0, 41), QPoint(100, 0)));
     EXPECT_EQ(clicks.size(), 1);
+    // The arrow points down whichever way the menu opens: its shade lies below its right end.
+    EXPECT_EQ(PixelAt(test::Render(button), 95, 21), clWhite);
 }
 
 TEST_F(GlowButton, AnswersTheKeysOfItsDialog)
@@ -191,6 +194,7 @@ TEST_F(GlowButton, AutoSizeFitsTheContent)
     TImageList images;
     TKitGlowButton button;
     EXPECT_EQ(button.size(), QSize(100, 41));
+    EXPECT_EQ(button.Version(), u"1.6.0.0"_qs);
     // The content is as wide as the button was, which must not pass for the right size.
     button.SetWidth(18);
     button.SetImages(&images);
@@ -239,6 +243,21 @@ TEST_F(GlowButton, FollowsItsActionUntilGivenValuesOfItsOwnButForTheImage)
     action.reset();
     Click(button);
     EXPECT_FALSE(button.Down());
+}
+
+TEST_F(GlowButton, TheDownMemberOfAGroupKeepsItsActionCheckedWhenPressedAgain)
+{
+    TKitGlowButton& button = Add();
+    TAction action(u"Bold"_qs);
+    action.setCheckable(true);
+    action.SetGroupIndex(2);
+    button.SetAction(&action);
+    const QSignalSpy runs(&action, &QAction::triggered);
+    for (int press = 0; press < 2; ++press) {
+        Click(button);
+        EXPECT_TRUE(button.Down() && action.isChecked()) << press;
+    }
+    EXPECT_EQ(runs.size(), 2);
 }
 
 TEST_F(GlowButton, ItsParentShowsAtTheOuterCornersAndWhenTransparent)
