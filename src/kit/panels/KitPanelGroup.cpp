@@ -178,7 +178,9 @@ void TKitPanelGroup::UpdateScrollBar()
         scrollBar_->setPageStep(page);
         scrollBar_->setMaximum(total - page);
     }
-    if (needed == scrollBar_->isHidden()) {
+    // Showing the bar narrows the panels, which only makes them taller, so the new arrangement keeps the bar.
+    if (needed == scrollBar_->isHidden() && !showingBar_) {
+        const QScopedValueRollback showing(showingBar_, true);
         scrollBar_->setVisible(needed);
         Realign();
         Arrange();
@@ -189,11 +191,15 @@ void TKitPanelGroup::Arrange()
 {
     if (arranging_)
         return;
-    const QScopedValueRollback arranging(arranging_, true);
-    if (groupStyle_ == gsVertical)
-        ArrangeColumns();
-    else
-        ArrangeRow();
+    {
+        const QScopedValueRollback arranging(arranging_, true);
+        if (groupStyle_ == gsVertical)
+            ArrangeColumns();
+        else
+            ArrangeRow();
+    }
+    // Panels that fit their text take another size with another width or height.
+    UpdateScrollBar();
 }
 
 void TKitPanelGroup::ArrangeColumns()

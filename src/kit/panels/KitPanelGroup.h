@@ -76,6 +76,7 @@ private:
     int vertPadding_ = 8;
     int wheelAngle_ = 0;
     bool arranging_ = false;
+    bool showingBar_ = false;
 };
 
 } // namespace pelmora::panels

@@ -117,6 +117,23 @@ TEST_F(PanelGroup, ScrollsUntilTheLastRowIsInView)
     EXPECT_EQ(panels[1]->geometry(), QRect(104, 28, 92, 100));
 }
 
+TEST_F(PanelGroup, TheScrollRangeFollowsPanelsThatFitTheirText)
+{
+    Add(3, 50);
+    for (TKitPanel* panel : panels) {
+        panel->AutoSize()->Width = false;
+        panel->AutoSize()->SetEnabled(true);
+        panel->SetText(u"word "_qs.repeated(100));
+    }
+    // Narrower columns make taller panels, and wider ones shorter panels.
+    for (const int columns : {2, 1}) {
+        group.SetColumns(columns);
+        EXPECT_FALSE(bar.isHidden()) << columns;
+        bar.setValue(bar.maximum());
+        EXPECT_EQ(panels[2]->BoundsRect().Bottom, 292) << columns;
+    }
+}
+
 TEST_F(PanelGroup, LinesPanelsUpInOneRow)
 {
     group.SetGroupStyle(gsHorizontal);
