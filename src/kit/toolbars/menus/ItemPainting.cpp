@@ -129,8 +129,9 @@ void TItemPainter::DrawBarItem()
 
 void TItemPainter::DrawPopupItem(const TRect& area)
 {
-    if (const int width = SideBarWidthFor(item_, styler_); width > 0) {
-        if (rect_.TopLeft() == area.TopLeft())
+    // A column that the popup begins for want of room on the screen has no side bar either.
+    if (const int width = SideBarWidthFor(item_, styler_); width > 0 && rect_.Left == area.Left) {
+        if (rect_.Top == area.Top)
             DrawSideBar(canvas_, {area.Left, area.Top, area.Left + width, area.Bottom}, styler_.SideBar());
         rect_.Left += width;
     }

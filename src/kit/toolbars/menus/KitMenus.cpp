@@ -24,8 +24,9 @@ void RefreshMenu(IKitMenuStylerHost* host, bool remeasure)
 
 TKitMenuHost::TKitMenuHost(TMenu& menu) : menu_(menu)
 {
-    // An animation would slide in a picture of the popup taken before it has its place and its frame.
+    // An animation would slide or fade in a picture of the popup taken before it has its place and its frame.
     QApplication::setEffectEnabled(Qt::UI_AnimateMenu, false);
+    QApplication::setEffectEnabled(Qt::UI_FadeMenu, false);
     CreateInternalMenuStyler();
 }
 

@@ -325,6 +325,21 @@ TEST_F(KitMenus, ABreakStartsAColumnWithoutSideBar)
     EXPECT_THAT(clicks, ElementsAre(u"below"_qs));
 }
 
+TEST_F(KitMenus, AColumnBegunForWantOfRoomHasNoSideBarEither)
+{
+    styler.SideBar().SetVisible(true);
+    const int screenHeight = window.screen()->availableGeometry().height();
+    while (file.Count() < screenHeight / 12)
+        file.Add(u"Item"_qs);
+    Open(file);
+    file.Window()->setActiveAction(nullptr);
+    const TMenuItem& last = *file.Children().back();
+    ASSERT_GT(RectOf(last).Left, RectOf(file.Items(0)).Left);
+
+    const QImage image = Render(*file.Window());
+    EXPECT_EQ(PixelAt(image, RectOf(last).Left, RectOf(last).Top), styler.IconBar().Color());
+}
+
 TEST_F(KitMenus, APopupIsAlignedAtItsPointAndStaysOnTheScreen)
 {
     TKitPopupMenu popup;
@@ -345,6 +360,18 @@ TEST_F(KitMenus, APopupIsAlignedAtItsPointAndStaysOnTheScreen)
         popup.Items().Add(u"Item"_qs);
     EXPECT_TRUE(screen.contains(openAt(paLeft, screen.bottomRight())));
     EXPECT_TRUE(popup.rect().contains(popup.ItemRect(*popup.Items().Children().back()).ToQRect()));
+}
+
+TEST(KitMenuAnimation, AStyledMenuSwitchesOffSlidingAndFading)
+{
+    const bool general = QApplication::isEffectEnabled(Qt::UI_General);
+    for (const Qt::UIEffect effect : {Qt::UI_General, Qt::UI_AnimateMenu, Qt::UI_FadeMenu})
+        QApplication::setEffectEnabled(effect, true);
+    ASSERT_TRUE(QApplication::isEffectEnabled(Qt::UI_FadeMenu));
+    TKitPopupMenu menu;
+    EXPECT_FALSE(QApplication::isEffectEnabled(Qt::UI_AnimateMenu));
+    EXPECT_FALSE(QApplication::isEffectEnabled(Qt::UI_FadeMenu));
+    QApplication::setEffectEnabled(Qt::UI_General, general);
 }
 
 TEST_F(KitMenus, TheBarIsRedrawnOnlyByTheOutermostEndUpdate)
