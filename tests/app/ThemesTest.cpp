@@ -4,12 +4,14 @@
 #include "kit/panels/pages/KitPageControl.h"
 #include "kit/toolbars/menus/KitMenuStylers.h"
 #include "kit/toolbars/menus/KitMenus.h"
+#include "kit/toolbars/stylers/KitToolBarStylers.h"
 #include "kit/toolbars/toolbar/KitToolBar.h"
 #include "kit/toolbars/toolbar/ToolBarButton.h"
 
 #include <QComboBox>
 #include <QLabel>
 
+#include <array>
 #include <variant>
 
 namespace pelmora::test {
@@ -114,6 +116,55 @@ TEST_F(Chrome, EachThemeTakesItsBoxAndTabColoursFromItsStylers)
         EXPECT_EQ(tabs.TabBorderColor(), resolve(each.TabBorder));
         EXPECT_EQ(tabs.TabHoverColor(), tabs.DefaultTabColorTo());
         EXPECT_EQ(tabs.TabHoverColorTo(), tabs.DefaultTabColor());
+    }
+}
+
+TEST_F(Chrome, ThePanelFollowsTheDockAndSomeThemesMendTheirHotColours)
+{
+    const auto& panel = Find<panels::TKitPanel>(*window, "PanelMain");
+    const auto& tabs = Find<pages::TKitPageControl>(*window, "PageControl");
+    const auto& bar = Find<toolbars::TKitToolBar>(*window, "KitToolBar2");
+    const auto& fantasy = Find<toolbars::TKitToolBarFantasyStyler>(*window, "KitToolBarFantasyStyler1");
+    const auto& menu = Find<menus::TKitMenuFantasyStyler>(*window, "KitMenuFantasyStyler1");
+    const toolbars::TButtonAppearance& buttons = fantasy.ButtonAppearance();
+    const menus::TRootItem& barItems = menu.RootItem();
+    // Vanilla first, so that the themes after it show they set their own colours.
+    for (const int code : {9, 0, 1, 2, 3, 4, 5, 6, 7, 8, 10}) {
+        window->ApplyTheme(code, false);
+        SCOPED_TRACE(code);
+        const toolbars::TGradientBackground& dock = bar.CurrentStyler().DockColor();
+        const std::array<TColor, 4> expected =
+            code == 4   ? std::array<TColor, 4>{0xB5DDDD, clWhite, clWhite, 0xB5DDDD}
+            : code == 5 ? std::array{dock.ColorTo(), dock.Color(), dock.Color(), TColor(0xFBEEE6)}
+                        : std::array{dock.Color(), dock.ColorTo(), dock.ColorTo(), dock.Color()};
+        EXPECT_EQ((std::array{panel.Color(), panel.ColorTo(), panel.ColorMirror(), panel.ColorMirrorTo()}),
+                  expected);
+        EXPECT_EQ(panel.GradientDirection(), panels::gdVertical);
+        EXPECT_EQ(tabs.TabBackGroundColor(), panel.Color());
+        EXPECT_EQ(tabs.ActiveColor(), code == 9 ? TColor(0xE8E8E8) : clWhite);
+        EXPECT_EQ(tabs.ActiveColorTo(), code == 9 ? TColor(0xF8E8E8) : clWhite);
+        if (code == 4) {
+            EXPECT_EQ((std::pair{dock.Color(), dock.ColorTo()}),
+                      (std::pair{TColor(0xB5DDDD), TColor(0xB5DDDD)}));
+        }
+        if (code == 5) {
+            EXPECT_EQ((std::pair{fantasy.Color().Color(), fantasy.Color().ColorTo()}),
+                      (std::pair{dock.Color(), dock.ColorTo()}));
+            EXPECT_EQ(fantasy.Color().Direction(), toolbars::gdVertical);
+            EXPECT_EQ(buttons.BorderHotColor(), barItems.SelectedBorderColor());
+        }
+        if (code == 7) {
+            EXPECT_EQ((std::array{buttons.ColorHot(), buttons.ColorHotTo(), buttons.BorderHotColor()}),
+                      (std::array<TColor, 3>{clWhite, 0xA6CAF0, 0xA6CAF0}));
+        }
+        if (code == 9) {
+            EXPECT_EQ((std::array{buttons.ColorHot(), buttons.ColorHotTo(), buttons.BorderHotColor()}),
+                      (std::array{clWhite, clWhite, clSilver}));
+            EXPECT_EQ(
+                (std::array{barItems.HoverColor(), barItems.HoverColorTo(), barItems.HoverBorderColor()}),
+                (std::array{clWhite, clWhite, clSilver}));
+            EXPECT_EQ(tabs.ActiveFont().Color, clNavy);
+        }
     }
 }
 
