@@ -67,7 +67,7 @@ unsigned ReadPosition(TBitReader& bits, const TPrefixDecoder& widths)
 void DecodeLh5(TArchiveWorkArea& pump, std::size_t unpackedSize)
 {
     TBitReader bits(pump);
-    TTokenExpander text(pump, kWindowSize);
+    TTokenExpander text(pump, kWindowSize, kWindowSize);
     while (pump.BytesWritten() < unpackedSize) {
         unsigned tokensLeft = bits.Read(kTokenCountBits);
         Require(tokensLeft > 0);

@@ -138,7 +138,7 @@ void DecodeLzh(TArchiveWorkArea& pump, std::size_t unpackedSize)
     const TPrefixDecoder positions(PositionCodeLengths());
     TAdaptiveCode symbols;
     TBitReader bits(pump);
-    TTokenExpander text(pump, kWindowSize);
+    TTokenExpander text(pump, kWindowSize, kWindowSize - kMaxMatch);
     while (pump.BytesWritten() < unpackedSize) {
         TToken token{symbols.Read(bits)};
         if (token.IsMatch()) {

@@ -2,6 +2,7 @@
 
 #include "storage/archive/ArchiveWorkArea.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -56,8 +57,13 @@ private:
 /// Turns tokens back into text, which it writes to the pump. The text is taken to be preceded by blanks.
 class TTokenExpander {
 public:
-    /// The window's size is a power of two.
-    TTokenExpander(TArchiveWorkArea& pump, int windowSize) : pump_(pump), ring_(windowSize, ' ') {}
+    /// The window's size is a power of two. The text starts after `blanks` blanks at the start of the ring;
+    /// the rest of the ring holds zeros until the text reaches it.
+    TTokenExpander(TArchiveWorkArea& pump, int windowSize, int blanks)
+        : pump_(pump), ring_(windowSize, 0), position_(blanks)
+    {
+        std::fill_n(ring_.begin(), blanks, ' ');
+    }
 
     void Write(TToken token);
 

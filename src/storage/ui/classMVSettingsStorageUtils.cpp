@@ -99,11 +99,18 @@ void TMVSettingsStorageUtils::FormToFormItem(const QWidget& form, TMVSettingsSto
 QRect TMVSettingsStorageUtils::FitToScreen(const TMVSettingsStorageForm& item, QSize screen)
 {
     const QSize last = screen - kVisibleCorner;
-    const bool inReach =
-        item.Left >= 0 && item.Left <= last.width() && item.Top >= 0 && item.Top <= last.height();
+    // Each coordinate out of reach moves the window to the fallback corner; a top in reach is still taken
+    // after a left out of reach.
+    QPoint position(item.Left, item.Top);
+    if (item.Left < 0 || item.Left > last.width())
+        position = kFallbackPosition;
+    if (item.Top < 0 || item.Top > last.height())
+        position = kFallbackPosition;
+    else
+        position.setY(item.Top);
     const QSize size(item.Width <= screen.width() ? item.Width : screen.width() - kFreeEdge.width(),
                      item.Height <= screen.height() ? item.Height : screen.height() - kFreeEdge.height());
-    return {inReach ? QPoint(item.Left, item.Top) : kFallbackPosition, size.expandedTo({1, 1})};
+    return {position, size.expandedTo({1, 1})};
 }
 
 } // namespace pelmora

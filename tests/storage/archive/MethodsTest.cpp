@@ -152,6 +152,13 @@ TEST(Lzh, ReadsAStoredStream)
               "to be or not to be, or to be");
 }
 
+TEST(Lzh, BlanksOnlyTheTextBeforeTheStart)
+{
+    // A match of 3 at each end of the ring before any text: the first holds blanks, the last still zeros.
+    EXPECT_EQ(Decode(DecodeLzh, FromBits("10001100 000 000000"), 3), "   ");
+    EXPECT_EQ(Decode(DecodeLzh, FromBits("10001100 11111111 111111"), 3), "\0\0\0"s);
+}
+
 TEST(Lh5, AnotherDecoderExpandsOurStreams)
 {
     const TempFolder folder;

@@ -27,9 +27,10 @@ TEST(StoredFonts, ComeBackButForASystemColour)
 TEST(StoredForms, StayWithinReach)
 {
     const std::pair<QRect, QRect> cases[] = {{{864, 668, 1024, 768}, {864, 668, 1024, 768}},
-                                             {{865, 20, 1025, 400}, {90, 60, 974, 400}},
+                                             {{865, 20, 1025, 400}, {90, 20, 974, 400}},
                                              {{20, 669, 600, 769}, {90, 60, 600, 738}},
-                                             {{-1, 20, 600, 400}, {90, 60, 600, 400}}};
+                                             {{5000, -1, 600, 400}, {90, 60, 600, 400}},
+                                             {{-1, 20, 600, 400}, {90, 20, 600, 400}}};
     for (const auto& [stored, placed] : cases) {
         const TMVSettingsStorageForm item{{true}, stored.x(), stored.y(), stored.width(), stored.height()};
         EXPECT_EQ(Utils::FitToScreen(item, {1024, 768}), placed);
