@@ -113,6 +113,109 @@ TEST_F(PanelPaint, PlacesTheTextBetweenTheBars)
     EXPECT_EQ(Where(clRed).Top, 20);
 }
 
+// Each setting that the panel, its caption or its status bar publishes as a look must reach the picture.
+TEST_F(PanelPaint, EveryLookSettingChangesThePicture)
+{
+    TImageList images;
+    images.Add(SolidImage({8, 8}, clLime));
+    const auto make = [&] {
+        auto made = std::make_unique<TKitPanel>();
+        made->SetBounds(0, 0, 100, 80);
+        made->SetColor(clSilver);
+        made->SetImages(&images);
+        made->SetBorderWidth(1);
+        made->SetText(u"<a href=\"x\">link</a> <sh>shadowed</sh> words that wrap<br>second line"_qs);
+        made->Caption()->SetVisible(true);
+        made->Caption()->SetText(u"Title"_qs);
+        made->StatusBar()->SetVisible(true);
+        made->StatusBar()->SetText(u"Status"_qs);
+        return made;
+    };
+
+    const struct {
+        const char* Name;
+        std::function<void(TKitPanel&)> Given, Change;
+    } cases[] = {
+        {"ColorTo", {}, [](TKitPanel& p) { p.SetColorTo(clRed); }},
+        {"GradientDirection", [](TKitPanel& p) { p.SetColorTo(clRed); },
+         [](TKitPanel& p) { p.SetGradientDirection(gdHorizontal); }},
+        {"ColorMirror", [](TKitPanel& p) { p.SetColorTo(clRed); },
+         [](TKitPanel& p) { p.SetColorMirror(clBlue); }},
+        {"ColorMirrorTo", [](TKitPanel& p) { p.SetColorTo(clRed), p.SetColorMirror(clBlue); },
+         [](TKitPanel& p) { p.SetColorMirrorTo(clLime); }},
+        {"BorderColor", [](TKitPanel& p) { p.SetBevelOuter(bvNone); },
+         [](TKitPanel& p) { p.SetBorderColor(clRed); }},
+        {"BorderShadow", {}, [](TKitPanel& p) { p.SetBorderShadow(true); }},
+        {"BorderWidth", {}, [](TKitPanel& p) { p.SetBorderWidth(3); }},
+        {"BevelInner", {}, [](TKitPanel& p) { p.SetBevelInner(bvLowered); }},
+        {"BevelWidth", [](TKitPanel& p) { p.SetBevelInner(bvLowered); },
+         [](TKitPanel& p) { p.SetBevelWidth(3); }},
+        {"BorderStyle", {}, [](TKitPanel& p) { p.SetBorderStyle(bsSingle); }},
+        {"Text", {}, [](TKitPanel& p) { p.SetText(u"other"_qs); }},
+        {"TextVAlign", {}, [](TKitPanel& p) { p.SetTextVAlign(tvaBottom); }},
+        {"Ellipsis", {}, [](TKitPanel& p) { p.SetEllipsis(true); }},
+        {"Indent", {}, [](TKitPanel& p) { p.SetIndent(10); }},
+        {"TopIndent", {}, [](TKitPanel& p) { p.SetTopIndent(10); }},
+        {"LineSpacing", {}, [](TKitPanel& p) { p.SetLineSpacing(6); }},
+        {"URLColor", {}, [](TKitPanel& p) { p.SetURLColor(clRed); }},
+        {"ShadowColor", {}, [](TKitPanel& p) { p.SetShadowColor(clRed); }},
+        {"ShadowOffset", {}, [](TKitPanel& p) { p.SetShadowOffset(4); }},
+        {"CanSize", {}, [](TKitPanel& p) { p.SetCanSize(true); }},
+        {"Font", {}, [](TKitPanel& p) { p.SetFont(p.Font().WithColor(clRed)); }},
+        {"Caption.Color", {}, [](TKitPanel& p) { p.Caption()->SetColor(clRed); }},
+        {"Caption.ColorTo", {}, [](TKitPanel& p) { p.Caption()->SetColorTo(clRed); }},
+        {"Caption.GradientDirection", [](TKitPanel& p) { p.Caption()->SetColorTo(clRed); },
+         [](TKitPanel& p) { p.Caption()->SetGradientDirection(gdVertical); }},
+        {"Caption.CloseButton", {}, [](TKitPanel& p) { p.Caption()->SetCloseButton(true); }},
+        {"Caption.CloseButtonColor", [](TKitPanel& p) { p.Caption()->SetCloseButton(true); },
+         [](TKitPanel& p) { p.Caption()->SetCloseButtonColor(clRed); }},
+        {"Caption.ButtonPosition", [](TKitPanel& p) { p.Caption()->SetCloseButton(true); },
+         [](TKitPanel& p) { p.Caption()->ButtonPosition = cbpLeft; }},
+        {"Caption.MinMaxButton", {}, [](TKitPanel& p) { p.Caption()->SetMinMaxButton(true); }},
+        {"Caption.MinMaxButtonColor", [](TKitPanel& p) { p.Caption()->SetMinMaxButton(true); },
+         [](TKitPanel& p) { p.Caption()->SetMinMaxButtonColor(clRed); }},
+        {"Caption.Flat", [](TKitPanel& p) { p.Caption()->SetShadeType(stVShade); },
+         [](TKitPanel& p) { p.Caption()->SetFlat(true); }},
+        {"Caption.Font",
+         {},
+         [](TKitPanel& p) { p.Caption()->SetFont(p.Caption()->Font().WithColor(clRed)); }},
+        {"Caption.Height", {}, [](TKitPanel& p) { p.Caption()->SetHeight(30); }},
+        {"Caption.Indent", {}, [](TKitPanel& p) { p.Caption()->SetIndent(10); }},
+        {"Caption.TopIndent", {}, [](TKitPanel& p) { p.Caption()->SetTopIndent(4); }},
+        {"Caption.Position", {}, [](TKitPanel& p) { p.Caption()->SetPosition(cpLeft); }},
+        {"Caption.ShadeType", {}, [](TKitPanel& p) { p.Caption()->SetShadeType(stVShade); }},
+        {"Caption.ShadeLight", [](TKitPanel& p) { p.Caption()->SetShadeType(stVShade); },
+         [](TKitPanel& p) { p.Caption()->SetShadeLight(230); }},
+        {"Caption.Shape", [](TKitPanel& p) { p.Caption()->SetShadeType(stVShade); },
+         [](TKitPanel& p) { p.Caption()->SetShape(csRounded); }},
+        {"Caption.Text", {}, [](TKitPanel& p) { p.Caption()->SetText(u"Other"_qs); }},
+        {"StatusBar.BevelInner", {}, [](TKitPanel& p) { p.StatusBar()->SetBevelInner(true); }},
+        {"StatusBar.BorderStyle", {}, [](TKitPanel& p) { p.StatusBar()->SetBorderStyle(bsSingle); }},
+        {"StatusBar.BorderColor", [](TKitPanel& p) { p.StatusBar()->SetBorderStyle(bsSingle); },
+         [](TKitPanel& p) { p.StatusBar()->SetBorderColor(clRed); }},
+        {"StatusBar.Color", {}, [](TKitPanel& p) { p.StatusBar()->SetColor(clRed); }},
+        {"StatusBar.ColorTo", {}, [](TKitPanel& p) { p.StatusBar()->SetColorTo(clRed); }},
+        {"StatusBar.GradientDirection", [](TKitPanel& p) { p.StatusBar()->SetColorTo(clRed); },
+         [](TKitPanel& p) { p.StatusBar()->SetGradientDirection(gdVertical); }},
+        {"StatusBar.Font",
+         {},
+         [](TKitPanel& p) { p.StatusBar()->SetFont(p.StatusBar()->Font().WithColor(clRed)); }},
+        {"StatusBar.Height", {}, [](TKitPanel& p) { p.StatusBar()->SetHeight(24); }},
+        {"StatusBar.ImageIndex", {}, [](TKitPanel& p) { p.StatusBar()->SetImageIndex(0); }},
+        {"StatusBar.Text", {}, [](TKitPanel& p) { p.StatusBar()->SetText(u"Other"_qs); }},
+    };
+    for (const auto& [name, given, change] : cases) {
+        const auto before = make();
+        const auto after = make();
+        if (given) {
+            given(*before);
+            given(*after);
+        }
+        change(*after);
+        EXPECT_NE(Render(*after), Render(*before)) << name;
+    }
+}
+
 TEST_F(PanelPaint, OnPaintDrawsLast)
 {
     caption.SetVisible(true);
