@@ -31,8 +31,8 @@ private:
     PELMORA_FIELD_PROPERTY(Type, Name, Name##_, write)                                                       \
     Type Name##_ = initial
 
-/// An owned object, `Name_`. `SetName()` copies into it with its `Assign`.
-#define PELMORA_OBJECT_PROPERTY(Type, Name)                                                                  \
+/// An owned object, `Name_`. `SetName()` hands it and the new value to `write(field, value)`.
+#define PELMORA_OWNED_PROPERTY(Type, Name, write)                                                            \
     Q_PROPERTY(Type* Name READ Name##Object CONSTANT)                                                        \
 public:                                                                                                      \
     Type& Name()                                                                                             \
@@ -45,7 +45,7 @@ public:                                                                         
     }                                                                                                        \
     void Set##Name(const Type& value)                                                                        \
     {                                                                                                        \
-        Name##_.Assign(value);                                                                               \
+        write(Name##_, value);                                                                               \
     }                                                                                                        \
                                                                                                              \
 private:                                                                                                     \
@@ -55,7 +55,17 @@ private:                                                                        
     }                                                                                                        \
     Type Name##_
 
+/// An owned object, `Name_`. `SetName()` copies into it with its `Assign`.
+#define PELMORA_OBJECT_PROPERTY(Type, Name) PELMORA_OWNED_PROPERTY(Type, Name, ::pelmora::AssignObject)
+
 namespace pelmora {
+
+/// The writer of `PELMORA_OBJECT_PROPERTY`.
+template <class T>
+void AssignObject(T& field, const T& value)
+{
+    field.Assign(value);
+}
 
 /// The name of the object's class, without its namespaces.
 inline std::string ClassNameOf(const QObject& object)

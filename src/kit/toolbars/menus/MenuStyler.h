@@ -10,27 +10,8 @@ namespace pelmora::menus {
 /// An owned part, `Name_`. `SetName()` copies into it with its `Assign`, and then refreshes as `kind` says,
 /// whatever the part's own writes would have asked for.
 #define PELMORA_MENU_PART(Type, Name, kind)                                                                  \
-    Q_PROPERTY(Type* Name READ Name##Object CONSTANT)                                                        \
-public:                                                                                                      \
-    Type& Name()                                                                                             \
-    {                                                                                                        \
-        return Name##_;                                                                                      \
-    }                                                                                                        \
-    const Type& Name() const                                                                                 \
-    {                                                                                                        \
-        return Name##_;                                                                                      \
-    }                                                                                                        \
-    void Set##Name(const Type& value)                                                                        \
-    {                                                                                                        \
-        AssignPart(Name##_, value, kind);                                                                    \
-    }                                                                                                        \
-                                                                                                             \
-private:                                                                                                     \
-    Type* Name##Object()                                                                                     \
-    {                                                                                                        \
-        return &Name##_;                                                                                     \
-    }                                                                                                        \
-    Type Name##_
+    PELMORA_OWNED_PROPERTY(Type, Name,                                                                       \
+                           [this](Type& part, const Type& value) { AssignPart(part, value, kind); })
 
 /// The complete look of a styled menu. Any number of menus may use it; the one it was last given to is the
 /// one that its writes refresh.
