@@ -1,60 +1,11 @@
-"""What a user does with the installed program, from its first start on.
-
-Usage: journeys.py EXECUTABLE [Journeys.test_name...]
-"""
+"""What a user does with the installed program, from its first start on."""
 
 import csv
-import sys
-import unittest
 
-from desktop import Desktop
-
-TEMPLATE_TITLE = "My address book (first.dat)"
-BOOK_TITLE = "My address book (address.dat)"
-MESSAGE = "Pelmora"
-QUESTION = "Confirm"
-PEOPLE = [("Ada Quill", "Inkworks"), ("Bram Oak", "Timber & Sons"), ("Cleo Reed", "Marsh, Fen")]
+from journey import BOOK_TITLE, MESSAGE, PEOPLE, QUESTION, TEMPLATE_TITLE, Journey, run
 
 
-class Journeys(unittest.TestCase):
-    executable = None
-
-    def setUp(self):
-        self.user = Desktop(self.executable)
-        self.addCleanup(self.user.close)
-        self.user.open()
-        self.book = self.user.program_folder / "address.dat"
-
-    def start(self, title):
-        self.user.start()
-        self.user.expect(title)
-
-    def answer(self, title, *keys):
-        self.user.expect(title)
-        self.user.keys(*keys)
-
-    def quit(self, title=BOOK_TITLE):
-        self.answer(title, "alt+f", "x")
-        self.user.expect_exit()
-
-    def add(self, people):
-        for name, company in people:
-            self.user.keys("ctrl+Insert")
-            self.user.type(f"{name}\n{company}")
-
-    def start_with_people(self):
-        self.start(TEMPLATE_TITLE)
-        self.add(PEOPLE)
-        self.user.keys("ctrl+s")
-        self.user.expect(BOOK_TITLE)
-
-    def expect_listed(self, people):
-        """Reads the list of the open tab by way of the clipboard."""
-        self.user.keys("ctrl+l", "ctrl+a", "ctrl+shift+c")
-        wanted = [value for person in people for value in person]
-        self.user.wait(f"the items {wanted}",
-                       lambda: [line for line in self.user.clipboard().splitlines() if line] == wanted)
-
+class Journeys(Journey):
     def test_first_start_edit_and_restart(self):
         template = self.user.program_folder / "first.dat"
         shipped = template.read_bytes()
@@ -199,5 +150,4 @@ class Journeys(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    Journeys.executable = sys.argv.pop(1)
-    unittest.main()
+    run(Journeys)
