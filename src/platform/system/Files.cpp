@@ -47,6 +47,11 @@ fs::path FollowLinks(const fs::path& target)
     Fail("write", target, std::generic_category().message(ELOOP));
 }
 
+TFileStamp StampFrom(const struct stat& status)
+{
+    return {status.st_dev, status.st_ino, status.st_size, status.st_mtim};
+}
+
 /// A new file beside the one it is to replace. It is removed again unless it has taken that one's place.
 class TReplacement {
 public:
@@ -88,12 +93,16 @@ public:
         }
     }
 
-    void TakePlaceOf(const fs::path& file)
+    /// Returns the stamp that the file has in its new place.
+    TFileStamp TakePlaceOf(const fs::path& file)
     {
         CheckWrite<EWriteError>(::fsync(file_.Number()) == 0, target_);
+        struct stat status {};
+        CheckWrite(::fstat(file_.Number(), &status) == 0, target_);
         CheckWrite<EWriteError>(file_.Close(), target_);
         CheckWrite(::rename(path_.c_str(), file.c_str()) == 0, target_);
         placed_ = true;
+        return StampFrom(status);
     }
 
 private:
@@ -120,12 +129,27 @@ fs::path Resolved(const fs::path& path)
 
 } // namespace
 
+std::optional<TFileStamp> StampOf(const fs::path& file)
+{
+    struct stat status {};
+    if (::stat(file.c_str(), &status) != 0)
+        return std::nullopt;
+    return StampFrom(status);
+}
+
 std::string ReadFile(const fs::path& file)
+{
+    TFileStamp unused;
+    return ReadFile(file, unused);
+}
+
+std::string ReadFile(const fs::path& file, TFileStamp& stamp)
 {
     const TFileDescriptor handle(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
     struct stat status {};
     if (!handle || ::fstat(handle.Number(), &status) != 0)
         Fail("open", file, std::generic_category().message(errno));
+    stamp = StampFrom(status);
 
     // The spare byte lets the read that finds the end go without growing the buffer.
     std::string bytes(static_cast<std::size_t>(status.st_size) + 1, '\0');
@@ -142,7 +166,7 @@ std::string ReadFile(const fs::path& file)
     return bytes;
 }
 
-void ReplaceFile(const fs::path& target, std::string_view bytes)
+TFileStamp ReplaceFile(const fs::path& target, std::string_view bytes)
 {
     const fs::path file = FollowLinks(target);
     if (!file.has_filename())
@@ -160,8 +184,9 @@ void ReplaceFile(const fs::path& target, std::string_view bytes)
     if (exists)
         replacement.Imitate(old);
     replacement.Write(bytes);
-    replacement.TakePlaceOf(file);
+    const TFileStamp stamp = replacement.TakePlaceOf(file);
     SyncFolder(folder, target);
+    return stamp;
 }
 
 bool FileExists(const fs::path& file)

@@ -2,7 +2,9 @@
 
 #include "platform/system/Exception.h"
 
+#include <ctime>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,13 +16,33 @@ public:
     using Exception::Exception;
 };
 
+/// What tells one state of a file from another: which file it is, how long it is and when it was last
+/// written.
+struct TFileStamp {
+    unsigned long long Device = 0;
+    unsigned long long Inode = 0;
+    long long Size = 0;
+    std::timespec Modified{};
+
+    bool operator==(const TFileStamp& other) const
+    {
+        return Device == other.Device && Inode == other.Inode && Size == other.Size &&
+               Modified.tv_sec == other.Modified.tv_sec && Modified.tv_nsec == other.Modified.tv_nsec;
+    }
+};
+
+/// The stamp of the file that a name leads to, through links; nothing when there is no such file.
+std::optional<TFileStamp> StampOf(const std::filesystem::path& file);
+
 /// The whole content of a file. Throws when it cannot be read.
 std::string ReadFile(const std::filesystem::path& file);
+/// The same, and the stamp of the very file that was read.
+std::string ReadFile(const std::filesystem::path& file, TFileStamp& stamp);
 
 /// Replaces the file whole or not at all. Throws when it cannot, and the old file stays; only when the disk
 /// fails to confirm the very last step is the new file in place despite the error.
-/// Follows symbolic links, keeps the mode and refuses a read-only target.
-void ReplaceFile(const std::filesystem::path& target, std::string_view bytes);
+/// Follows symbolic links, keeps the mode and refuses a read-only target. Returns the stamp of the new file.
+TFileStamp ReplaceFile(const std::filesystem::path& target, std::string_view bytes);
 
 /// Whether something other than a folder has this name.
 bool FileExists(const std::filesystem::path& file);
