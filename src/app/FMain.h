@@ -69,7 +69,6 @@ public:
     /// Null when the book has no visible category.
     TCategory* CurrentCategory() const;
     TEntity* SelectedEntity() const;
-    void ActivatePage(int index);
     void ActivateCategoryTab(const TCategory& category);
     void ApplyTheme(int code, bool setThemeBox);
 
@@ -124,6 +123,7 @@ private:
     void ClearDynamicTabs();
     pages::TKitTabSheet* AddCategoryTab(const TCategory& category, bool first);
     pages::TKitTabSheet* AddTabSheet();
+    void ActivatePage(int index);
     bool PageControlChanging();
     void PageControlChange();
     void MoveListToActivePage();
