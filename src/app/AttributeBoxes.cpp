@@ -215,15 +215,15 @@ bool TAttributeBoxes::HandleKey(int field, const QKeyEvent& event)
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
 
     if (ctrl && key == Qt::Key_End)
-        FocusField(static_cast<int>(boxes_.size()) - 1);
+        FocusLastField();
     else if (ctrl && key == Qt::Key_Home)
         FocusFirstField();
     else if (ctrl && key == Qt::Key_L)
         Q_EMIT OnGoToList();
     else if ((enter && held.testFlag(Qt::ShiftModifier)) || (key == Qt::Key_Up && (!memo || ctrl)))
-        FocusField(field - 1);
+        FocusPreviousField(field);
     else if (((enter || key == Qt::Key_Down) && (!memo || ctrl)) || (enter && readOnly_))
-        FocusField(field + 1);
+        FocusNextField(field);
     else if (memo ? key == Qt::Key_F2 && !held : ctrl && key == Qt::Key_H)
         OpenField(box);
     else

@@ -64,7 +64,11 @@ private:
     bool HandleEvent(int field, QEvent& event);
     bool HandleKey(int field, const QKeyEvent& event);
     void OpenField(TValueBox& box);
+    /// Nothing happens beyond either end.
     void FocusField(int field);
+    void FocusLastField() { FocusField(static_cast<int>(boxes_.size()) - 1); }
+    void FocusNextField(int from) { FocusField(from + 1); }
+    void FocusPreviousField(int from) { FocusField(from - 1); }
     void UpdateBorders();
 
     pages::TKitScrollBox& scrollBox_;

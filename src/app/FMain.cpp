@@ -128,13 +128,14 @@ void TFormMain::LoadWindowSettings()
     if (!book_.Settings.MainFormItem.Valid)
         resize(size().boundedTo(screen()->availableGeometry().size() - kWindowFrame));
     TMVSettingsStorageUtils::FormItemToForm(book_.Settings.MainFormItem, *this);
-    RebuildReopenMenu();
+    ReopenListFromSettings(book_.Settings.RecentFiles);
 }
 
 void TFormMain::SaveWindowSettings()
 {
     TZirozuzovezSettings& settings = book_.Settings;
     settings.SplitLeft = chrome_.PageControl->Width();
+    ReopenListToSettings(settings.RecentFiles);
     TMVSettingsStorageUtils::FormToFormItem(*this, settings.MainFormItem);
     TMVSettingsStorageUtils::FontToFontItem(DisplayFont(), settings.DisplayFont);
     settings.SaveSettings();

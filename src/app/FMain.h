@@ -123,6 +123,7 @@ private:
     void ClearDynamicTabs();
     pages::TKitTabSheet* AddCategoryTab(const TCategory& category, bool first);
     pages::TKitTabSheet* AddTabSheet();
+    void ActivatePage(int index);
     bool PageControlChanging();
     void PageControlChange();
     void MoveListToActivePage();
@@ -131,6 +132,8 @@ private:
     void TimerListTimer();
     void ShowSelectedItem();
     void ShowEntityInEdits(TEntity* item);
+    /// The boxes stay, empty and clean.
+    void ClearAttributeBoxes();
     void EditChange();
     void EditEnter();
     void EditExit();
@@ -144,6 +147,10 @@ private:
     void SaveUnderNewName(const QString& title);
     void AddToReopenList(const std::string& name);
     void RemoveFromReopenList(const std::string& name);
+    /// -1 when the list does not name the file.
+    int IndexOfReopenFile(const std::string& name) const;
+    void ReopenListToSettings(std::vector<std::string>& list) const;
+    void ReopenListFromSettings(const std::vector<std::string>& list);
     void RebuildReopenMenu();
     void MenuOpenClick();
     void MenuFileNewClick();
@@ -190,6 +197,8 @@ private:
     void LeaveTray();
     void Restore1Click();
     void Maximize1Click();
+    void RestoreWindow();
+    void MaximizeWindow();
     void Exit1Click() { close(); }
     void Shorthelp1Click();
     void Readmetxt1Click();
@@ -215,6 +224,8 @@ private:
     TFormSearch* formSearch_ = nullptr;
     QTimer timerList_;
     QTimer timerStatus_;
+    /// The files of the reopen menu, the latest first.
+    std::vector<std::string> reopenFiles_;
 
     /// The item that the boxes were filled from. It is reset before any item is deleted.
     TEntity* shownEntity_ = nullptr;

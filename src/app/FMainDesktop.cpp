@@ -96,16 +96,26 @@ void TFormMain::LeaveTray()
 
 void TFormMain::Restore1Click()
 {
-    showNormal();
-    ForceForeground(*this);
+    RestoreWindow();
     LeaveTray();
 }
 
 void TFormMain::Maximize1Click()
 {
+    MaximizeWindow();
+    LeaveTray();
+}
+
+void TFormMain::RestoreWindow()
+{
+    showNormal();
+    ForceForeground(*this);
+}
+
+void TFormMain::MaximizeWindow()
+{
     showMaximized();
     ForceForeground(*this);
-    LeaveTray();
 }
 
 void TFormMain::Shorthelp1Click()

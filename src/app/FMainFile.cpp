@@ -206,16 +206,33 @@ void TFormMain::MenuFilePropertiesClick()
 
 void TFormMain::AddToReopenList(const std::string& name)
 {
-    std::vector<std::string>& files = book_.Settings.RecentFiles;
-    if (Trim(name).empty() || std::ranges::find(files, name) != files.end())
+    if (Trim(name).empty() || IndexOfReopenFile(name) >= 0)
         return;
-    files.insert(files.begin(), name);
+    reopenFiles_.insert(reopenFiles_.begin(), name);
     RebuildReopenMenu();
 }
 
 void TFormMain::RemoveFromReopenList(const std::string& name)
 {
-    std::erase(book_.Settings.RecentFiles, name);
+    std::erase(reopenFiles_, name);
+    RebuildReopenMenu();
+}
+
+int TFormMain::IndexOfReopenFile(const std::string& name) const
+{
+    // Exact: on this system, names that differ in case are different files.
+    const auto found = std::ranges::find(reopenFiles_, name);
+    return found == reopenFiles_.end() ? -1 : static_cast<int>(found - reopenFiles_.begin());
+}
+
+void TFormMain::ReopenListToSettings(std::vector<std::string>& list) const
+{
+    list = reopenFiles_;
+}
+
+void TFormMain::ReopenListFromSettings(const std::vector<std::string>& list)
+{
+    reopenFiles_ = list;
     RebuildReopenMenu();
 }
 
@@ -223,7 +240,7 @@ void TFormMain::RebuildReopenMenu()
 {
     TMenuItem& menu = MenuItem("MenuReopen");
     menu.Clear();
-    for (const std::string& name : book_.Settings.RecentFiles)
+    for (const std::string& name : reopenFiles_)
         Connect(&menu.Add(EscapeHotkey(ToQString(name))), &TMenuItem::OnClick, this,
                 [this, name] { OpenFile(name); });
 }

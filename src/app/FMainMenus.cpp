@@ -36,7 +36,7 @@ constexpr struct {
     Qt::InputMethodHint Hint = Qt::ImhNone;
 } kImeModes[] = {
     {"MenuIMEModeAutomatic", "&Automatic", TZirozuzOvez::kDefaultImeMode},
-    {"MenuIMEModeSingleAlpha", "Singlie-width alpha", 4, Qt::ImhPreferLatin},
+    {"MenuIMEModeSingleAlpha", "Single-width alpha", 4, Qt::ImhPreferLatin},
     {"MenuIMEModeDoubleAlpha", "Double-width alpha", 5, Qt::ImhPreferLatin},
     {"MenuIMEModeHiragana", "Hiragana", 6},
     {"MenuIMEModeSingleKatakana", "Single-width Katakana", 7},
@@ -211,8 +211,8 @@ void TFormMain::CreatePopupMenus()
                  });
     AddMenuItems(MenuItem("PopupMenuCopyTo"),
                  {
-                     {"PopupMenuCopyToClipboard", "Windows Clipboard", &TFormMain::MenuCopyToClipboardClick,
-                      kNoImage, "", kPermanent},
+                     {"PopupMenuCopyToClipboard", "Clipboard", &TFormMain::MenuCopyToClipboardClick, kNoImage,
+                      "", kPermanent},
                  });
 
     popupMenuTray_ = Named<TPopupMenu>("PopupMenuTray", this);

@@ -51,7 +51,7 @@ void TFormMain::ClearDynamicTabs()
 {
     pages::TKitPageControl& tabs = *chrome_.PageControl;
     pages::TKitTabSheet& first = *tabs.Pages(0);
-    tabs.SetActivePage(&first);
+    ActivatePage(0);
     MoveListToActivePage();
     while (tabs.PageCount() > 1)
         delete tabs.Pages(tabs.PageCount() - 1);
@@ -75,6 +75,11 @@ pages::TKitTabSheet* TFormMain::AddTabSheet()
     sheet->SetImageIndex(imgCategory);
     sheet->SetPageControl(chrome_.PageControl);
     return sheet;
+}
+
+void TFormMain::ActivatePage(int index)
+{
+    chrome_.PageControl->SetActivePage(chrome_.PageControl->Pages(index));
 }
 
 TCategory* TFormMain::CurrentCategory() const
@@ -153,11 +158,18 @@ void TFormMain::ShowSelectedItem()
 
 void TFormMain::ShowEntityInEdits(TEntity* item)
 {
-    attributeBoxesDirty_ = false;
+    ClearAttributeBoxes();
     shownEntity_ = item;
-    boxes_->ShowEntityInEdits(item);
+    if (item)
+        boxes_->ShowEntityInEdits(item);
     // Without an item, what is typed would have nowhere to go.
     scrollBox_->setEnabled(item);
+}
+
+void TFormMain::ClearAttributeBoxes()
+{
+    attributeBoxesDirty_ = false;
+    boxes_->ShowEntityInEdits(nullptr);
 }
 
 void TFormMain::EditChange()
@@ -172,7 +184,7 @@ void TFormMain::CommitEdits()
     if (!std::exchange(attributeBoxesDirty_, false) || !shownEntity_)
         return;
     boxes_->WriteEditsToEntity(*shownEntity_);
-    if (const int line = listBox_->IndexOf(shownEntity_); line >= 0) {
+    if (const int line = listBox_->IndexOfEntityInList(shownEntity_); line >= 0) {
         listBox_->Rename(line, shownEntity_->DisplayName());
         listBox_->SelectOnly(line);
     }

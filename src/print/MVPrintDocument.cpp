@@ -69,8 +69,8 @@ void RefuseOpenBook(const std::filesystem::path& file)
 
 QString NoPrinterMessage()
 {
-    return u"Action aborted. No printer is installed.\rPlease first install a printer using the Windows "
-           u"control panel."_qs;
+    return u"Action aborted. No printer is installed.\rPlease first install a printer using the printer "
+           u"settings of your desktop."_qs;
 }
 
 void TMVPrintItems::Append(const TMVPrintItem& item)

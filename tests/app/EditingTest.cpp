@@ -22,7 +22,7 @@ TEST_F(Editing, TheWindowIsBuiltFromTheVisibleDefinitions)
     EXPECT_EQ(Tabs(), (Texts{"All ", "Kith && kin ", "Search results "}));
     EXPECT_EQ(Lines(), (Texts{"Ann", "bob", "Cy", "Dee"}));
     EXPECT_EQ(Captions(Menu("MenuMoveTo")), Texts{"Kith & kin"});
-    EXPECT_EQ(Captions(Menu("PopupMenuCopyTo")), (Texts{"Windows Clipboard", "Kith & kin"}));
+    EXPECT_EQ(Captions(Menu("PopupMenuCopyTo")), (Texts{"Clipboard", "Kith & kin"}));
     EXPECT_EQ(Name().text(), u"Ann"_qs);
     EXPECT_EQ(Focused(), "ListBox");
     EXPECT_FALSE(book->Modified);

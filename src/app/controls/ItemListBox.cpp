@@ -64,7 +64,7 @@ const std::vector<TItemLine>& TItemListBox::Lines() const
     return lines_->Lines();
 }
 
-int TItemListBox::IndexOf(const TEntity* entity) const
+int TItemListBox::IndexOfEntityInList(const TEntity* entity) const
 {
     const auto found = std::ranges::find(Lines(), entity, &TItemLine::Entity);
     return found == Lines().end() ? -1 : static_cast<int>(found - Lines().begin());

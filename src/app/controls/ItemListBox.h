@@ -23,7 +23,7 @@ public:
     const std::vector<TItemLine>& Lines() const;
     int Count() const { return static_cast<int>(Lines().size()); }
     /// -1 when the item has no line.
-    int IndexOf(const TEntity* entity) const;
+    int IndexOfEntityInList(const TEntity* entity) const;
 
     /// Replaces and sorts the lines. None is current or selected.
     void Fill(std::vector<TItemLine> lines);

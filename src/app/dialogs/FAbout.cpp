@@ -32,7 +32,7 @@ QLayout* CreateTexts()
     auto* column = new QVBoxLayout;
     column->addWidget(product);
     column->addWidget(Named<QLabel>("LabelVersion", u"Version 5.1"_qs));
-    column->addWidget(Named<QLabel>("LabelOS", u"For Windows  XP, Vista, 2000, NT, 98, ME"_qs));
+    column->addWidget(Named<QLabel>("LabelOS", u"For Linux desktops on X11 or XWayland"_qs));
     column->addSpacing(10);
     column->addWidget(CreateLink("LabelWWW", u"Pelmora home page"_qs, wpHome));
     column->addWidget(CreateLink("LabelEmail", u"Pelmora support"_qs, wpSupport));

@@ -91,9 +91,10 @@ QWidget* TFormSettings::CreateGeneralPage()
     form->addRow(explanation);
 
     radioIniFile_ = Named<QRadioButton>("RadioIniFile", u" an .ini file in the program's directory"_qs);
-    form->addRow(CreateChoice(u"Store settings in..."_qs,
-                              Named<QRadioButton>("RadioRegistry", u" the Windows registry (default)"_qs),
-                              radioIniFile_, document_.Settings.UseIniFile));
+    form->addRow(CreateChoice(
+        u"Store settings in..."_qs,
+        Named<QRadioButton>("RadioRegistry", u" a file in your configuration folder (default)"_qs),
+        radioIniFile_, document_.Settings.UseIniFile));
     return page;
 }
 
@@ -104,7 +105,8 @@ QWidget* TFormSettings::CreateMiscPage()
     checkCopyNames_->setChecked(document_.Settings.CopyAttrNames);
     radioCallto_ = Named<QRadioButton>("RadioPhoneCallto", u"Use a VOIP program (such as Skype)"_qs);
     QGroupBox* phone = CreateChoice(
-        u"Phone fields"_qs, Named<QRadioButton>("RadioPhoneDevice", u"Use the Windows Telephony device"_qs),
+        u"Phone fields"_qs,
+        Named<QRadioButton>("RadioPhoneDevice", u"Use the modem ($PELMORA_MODEM, else /dev/modem)"_qs),
         radioCallto_, document_.Settings.UseCallto());
     phone->setObjectName(u"RadioGroupPhoneFields"_qs);
 
