@@ -123,11 +123,9 @@ void TZirozuzOvez::LoadFromFile(const std::filesystem::path& name, bool readOnly
 
 void TZirozuzOvez::LoadFromFile(TZTTextFile& file, bool readOnly)
 {
-    // A copy, as the file forgets its name when it is closed.
-    std::filesystem::path fileName = file.FileName();
-    readOnly = readOnly || HasReadOnlyAttribute(fileName);
+    readOnly = readOnly || HasReadOnlyAttribute(file.FileName());
     LoadBook(file);
-    FileName = std::move(fileName);
+    FileName = file.FileName();
     ReadOnly = readOnly;
     stampedFile_ = FileName;
     stamp_ = file.Stamp();
@@ -221,12 +219,12 @@ void TZirozuzOvez::SaveBook(TZTTextFile& file)
 
 void TZirozuzOvez::RefuseProgramFile(const std::filesystem::path& name) const
 {
+    // The preferences would delete such a book at quit, and the export window overwrite it.
     const std::pair<std::filesystem::path, const char*> programFiles[] = {
         {TZirozuzovezSettings::IniFileName(), "its settings"},
         {ExportSettingsFileName(), "the export settings"},
         {FirstFileName(), "the template of new books"}};
     for (const auto& [programFile, content] : programFiles) {
-        // The preferences would delete the book, or the export settings overwrite it.
         if (SameFile(name, programFile) && (programFile != FirstFileName() || !SameFile(name, FileName))) {
             throw Exception("Can not save to file: " + name.string() + ".\rThe program keeps " + content +
                             " in it. Please specify another file name.");

@@ -64,7 +64,7 @@ void TZTTextFile::Close()
         return;
     }
     KeyedArchive().CreateArchive(fileName, text, amLh5, kMemberName);
-    // The archive keeps the stamp of its own replace to itself, so the file is asked at once.
+    // The archive does not hand on the stamp of its replace, so the new file is looked at straight after.
     stamp_ = StampOf(fileName).value_or(TFileStamp{});
 }
 
