@@ -44,6 +44,9 @@ TFormMain::TFormMain(TZirozuzOvez& book, TZTTaskbarIcon& taskbar)
     CreateTrayIcon();
     formSearch_ = new TFormSearch(this);
     EnableDocumentCommands(false);
+    book_.OnReplaceChangedFile = [this](const std::filesystem::path& file) {
+        return AskReplaceChangedFile(file);
+    };
 
     // Each timer rests while its handler runs: a message shown on the way would otherwise be followed by
     // another at every tick.
@@ -60,6 +63,7 @@ TFormMain::TFormMain(TZirozuzOvez& book, TZTTaskbarIcon& taskbar)
 
 TFormMain::~TFormMain()
 {
+    book_.OnReplaceChangedFile = nullptr;
     // The controls outlive this part of the window, and go on reporting while they die.
     for (QObject* child : findChildren<QObject*>())
         child->disconnect(this);

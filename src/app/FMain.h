@@ -40,6 +40,7 @@ class TStatusBar;
 class TTrayIcon;
 class TZirozuzOvez;
 class TZTTaskbarIcon;
+class TZTTextFile;
 
 /// The main window: the tabs, the item list and the value boxes of the document, and all commands.
 /// What is typed stays in the boxes until `CommitEdits` writes it to the item they were filled from; every
@@ -142,8 +143,9 @@ private:
 
     // FMainFile.cpp
     void OpenStartupFile();
-    bool LoginToFile(const std::filesystem::path& name, bool& cancelled);
-    void LoadFile(const std::filesystem::path& name);
+    bool LoginToFile(const TZTTextFile& file, bool& cancelled);
+    void LoadFile(TZTTextFile& file);
+    bool AskReplaceChangedFile(const std::filesystem::path& file);
     void SaveUnderNewName(const QString& title);
     void AddToReopenList(const std::string& name);
     void RemoveFromReopenList(const std::string& name);

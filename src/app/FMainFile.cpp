@@ -85,37 +85,39 @@ bool TFormMain::OpenFile(std::filesystem::path name)
         RemoveFromReopenList(name);
         throw Exception("File: " + name.string() + " not found");
     }
-    if (bool cancelled = false; !LoginToFile(name, cancelled))
+    // The password is checked against the very text that is loaded, read and expanded once.
+    TZTTextFile file = TZirozuzOvez::OpenBook(name);
+    if (bool cancelled = false; !LoginToFile(file, cancelled))
         throw Exception(cancelled ? "Login terminated by user"
                                   : "Access denied to: " + name.filename().string());
-    LoadFile(name);
+    LoadFile(file);
     return true;
 }
 
-void TFormMain::LoadFile(const std::filesystem::path& name)
+void TFormMain::LoadFile(TZTTextFile& file)
 {
     const TWaitCursor cursor;
     const std::string previous = book_.FileName;
-    book_.LoadFromFile(name);
+    book_.LoadFromFile(file);
     RebuildFromDocument();
     EnableDocumentCommands(true);
     AddToReopenList(previous);
-    RemoveFromReopenList(name);
+    RemoveFromReopenList(book_.FileName);
     TimerTimer();
 }
 
-bool TFormMain::LoginToFile(const std::filesystem::path& name, bool& cancelled)
+bool TFormMain::LoginToFile(const TZTTextFile& file, bool& cancelled)
 {
     cancelled = false;
     std::string hash;
-    if (!TZirozuzOvez::ReadPasswordHash(name, hash))
+    if (!TZirozuzOvez::ReadPasswordHash(file, hash))
         return true;
     TZTPassword password;
     password.SetFromHex(hash);
 
     TFormPasswordVerify prompt(this);
     for (int tries = 1; tries <= kLoginTries; ++tries) {
-        cancelled = prompt.Execute(u"Pelmora login"_qs, ToQString(name.native())) != mrOk;
+        cancelled = prompt.Execute(u"Pelmora login"_qs, ToQString(file.FileName().native())) != mrOk;
         if (cancelled)
             break;
         std::this_thread::sleep_for(kLoginPause);
@@ -163,6 +165,14 @@ void TFormMain::SaveUnderNewName(const QString& title)
     book_.SaveAs(ToBytes(*chosen));
     UpdateCaption();
     RemoveFromReopenList(book_.FileName);
+}
+
+bool TFormMain::AskReplaceChangedFile(const std::filesystem::path& file)
+{
+    return MessageDlg(ToQString("The file " + file.string() +
+                                "\rhas been changed by another program since it was opened or saved here."
+                                "\r\rReplace it with this book?"),
+                      mtConfirmation, {mrYes, mrNo}) == mrYes;
 }
 
 bool TFormMain::AskSaveChanges(const QString& prompt)

@@ -7,6 +7,7 @@
 #include "storage/archive/ArchiveErrors.h"
 
 #include <array>
+#include <optional>
 #include <utility>
 
 namespace pelmora {
@@ -45,20 +46,6 @@ bool HasBookLine(std::string_view text)
 std::filesystem::path InProgramFolder(std::string_view name)
 {
     return ProgramFolder().append(name);
-}
-
-/// Throws for whatever would otherwise open as an empty book, for the next save to overwrite.
-TZTTextFile OpenBookFile(const std::filesystem::path& name)
-{
-    TZTTextFile file;
-    file.Key = LockKey();
-    file.Reset(name);
-    if (file.NoLoad)
-        throw EInvalidKey();
-    const bool isEmptyFile = !file.Compressed && file.Eof();
-    if (!isEmptyFile && !HasBookLine(file.Lines()))
-        throw Exception("File is damaged or is not an address book: " + name.string());
-    return file;
 }
 
 } // namespace
@@ -114,15 +101,34 @@ void TZirozuzOvez::Clear()
     StartupFile.clear();
 }
 
+TZTTextFile TZirozuzOvez::OpenBook(const std::filesystem::path& name)
+{
+    // Whatever would otherwise open as an empty book is an error, for the next save would overwrite it.
+    TZTTextFile file;
+    file.Key = LockKey();
+    file.Reset(name);
+    if (file.NoLoad)
+        throw EInvalidKey();
+    const bool isEmptyFile = !file.Compressed && file.Eof();
+    if (!isEmptyFile && !HasBookLine(file.Lines()))
+        throw Exception("File is damaged or is not an address book: " + name.string());
+    return file;
+}
+
 void TZirozuzOvez::LoadFromFile(const std::filesystem::path& name, bool readOnly)
 {
-    // A copy, as the name may be StartupFile itself, which the load clears.
-    std::filesystem::path fileName = name;
-    TZTTextFile file = OpenBookFile(fileName);
-    readOnly = readOnly || HasReadOnlyAttribute(fileName);
+    TZTTextFile file = OpenBook(name);
+    LoadFromFile(file, readOnly);
+}
+
+void TZirozuzOvez::LoadFromFile(TZTTextFile& file, bool readOnly)
+{
+    readOnly = readOnly || HasReadOnlyAttribute(file.FileName());
     LoadBook(file);
-    FileName = std::move(fileName);
+    FileName = file.FileName();
     ReadOnly = readOnly;
+    stampedFile_ = FileName;
+    stamp_ = file.Stamp();
     ClearModified();
 }
 
@@ -131,12 +137,18 @@ bool TZirozuzOvez::ReadPasswordHash(const std::filesystem::path& name, std::stri
     text.clear();
     if (!FileExists(name))
         throw Exception("File not found: " + name.string());
-    TZTTextFile file = OpenBookFile(name);
+    return ReadPasswordHash(OpenBook(name), text);
+}
+
+bool TZirozuzOvez::ReadPasswordHash(const TZTTextFile& file, std::string& text)
+{
+    text.clear();
+    std::string_view rest = file.Lines();
     // Most books have no password, and one pass over the text is much cheaper than taking it apart.
-    if (!ContainsCI(kTagPasswordHash, file.Lines()))
+    if (!ContainsCI(kTagPasswordHash, rest))
         return false;
-    while (!file.Eof()) {
-        const std::string_view line = file.ReadLine();
+    while (!rest.empty()) {
+        const std::string_view line = TakeLine(rest);
         if (!FindTag({kTagPasswordHash}, line).empty()) {
             text = TagValue(line);
             return true;
@@ -205,25 +217,57 @@ void TZirozuzOvez::SaveBook(TZTTextFile& file)
     file.WriteLine(kEndBook);
 }
 
-void TZirozuzOvez::WriteFile(const std::filesystem::path& name)
+void TZirozuzOvez::RefuseProgramFile(const std::filesystem::path& name) const
 {
+    // The preferences would delete such a book at quit, and the export window overwrite it.
+    const std::pair<std::filesystem::path, const char*> programFiles[] = {
+        {TZirozuzovezSettings::IniFileName(), "its settings"},
+        {ExportSettingsFileName(), "the export settings"},
+        {FirstFileName(), "the template of new books"}};
+    for (const auto& [programFile, content] : programFiles) {
+        if (SameFile(name, programFile) && (programFile != FirstFileName() || !SameFile(name, FileName))) {
+            throw Exception("Can not save to file: " + name.string() + ".\rThe program keeps " + content +
+                            " in it. Please specify another file name.");
+        }
+    }
+}
+
+void TZirozuzOvez::ConfirmReplace(const std::filesystem::path& name) const
+{
+    if (name != stampedFile_)
+        return;
+    // A file that is gone holds nobody's work, and the save brings the book back.
+    const std::optional<TFileStamp> now = StampOf(name);
+    if (!now || *now == stamp_)
+        return;
+    if (!OnReplaceChangedFile || !OnReplaceChangedFile(name))
+        throw EAbort();
+}
+
+TFileStamp TZirozuzOvez::WriteFile(const std::filesystem::path& name)
+{
+    RefuseProgramFile(name);
     TZTTextFile file;
     file.Key = LockKey();
     file.Compressed = HasPassword();
     file.Rewrite(name);
     SaveBook(file);
     file.Close();
+    return file.Stamp();
 }
 
 void TZirozuzOvez::SaveToFile(const std::filesystem::path& name)
 {
-    WriteFile(name);
-    FileName = name;
+    stamp_ = WriteFile(name);
+    FileName = stampedFile_ = name;
 }
 
 void TZirozuzOvez::Save()
 {
-    SaveToFile(IsFirstFile() && !FileExists(AddressFileName()) ? AddressFileName() : FileName);
+    const std::filesystem::path target =
+        IsFirstFile() && !FileExists(AddressFileName()) ? AddressFileName() : FileName;
+    ConfirmReplace(target);
+    SaveToFile(target);
     ClearModified();
 }
 
@@ -240,7 +284,10 @@ void TZirozuzOvez::SaveAs(const std::filesystem::path& name)
 void TZirozuzOvez::SaveCopy(const std::filesystem::path& name)
 {
     Settings.BackupDirectory = ExtractFileDir(name.string());
-    WriteFile(name);
+    const TFileStamp stamp = WriteFile(name);
+    // A backup over the open file is a save of this book, after which no question is due.
+    if (!stampedFile_.empty() && SameFile(name, stampedFile_))
+        stamp_ = stamp;
 }
 
 void TZirozuzOvez::SetImeModeText(std::string_view text)

@@ -3,11 +3,13 @@
 #include "model/ClassAttributes.h"
 #include "model/ClassCategories.h"
 #include "model/ClassEntities.h"
+#include "storage/ClassZTTextFile.h"
 #include "storage/classZTPassword.h"
 #include "storage/classZirozuzovezSettings.h"
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -45,18 +47,29 @@ public:
     bool Loading = false;
     bool Saving = false;
 
+    /// Asked before a save replaces the open file when something else has changed it since this document
+    /// loaded or saved it. Without an answer of true the save ends with EAbort.
+    std::function<bool(const std::filesystem::path& file)> OnReplaceChangedFile;
+
     /// Empties the book. FileName, Modified, ReadOnly and ImeMode stay.
     void Clear();
 
+    /// Reads and expands a book file once, for its password hash and its load.
+    /// Throws for a file that cannot be read, is locked with another key, damaged or no book.
+    static TZTTextFile OpenBook(const std::filesystem::path& name);
     /// The password is not asked for here: see ReadPasswordHash. When it throws, the document is as it was,
     /// down to the addresses of its items, attributes and categories.
     void LoadFromFile(const std::filesystem::path& name, bool readOnly = false);
-    /// Whether the file has a password hash, and its text. Throws for a file that is missing, locked with
-    /// another key, damaged or no book.
+    /// Loads a book that OpenBook has read; the file is not read again.
+    void LoadFromFile(TZTTextFile& file, bool readOnly = false);
+    /// Whether the file has a password hash, and its text. Throws as OpenBook does, and for a missing file.
     static bool ReadPasswordHash(const std::filesystem::path& name, std::string& text);
+    /// The same, of a book that OpenBook has read. The file's next line stays the same.
+    static bool ReadPasswordHash(const TZTTextFile& file, std::string& text);
 
     /// Saves under FileName; but the template goes to the default book while there is none.
     /// When any of the ways to save throws, the old file, FileName and Modified stay.
+    /// None of them writes over the program's own files, the open book aside.
     void Save();
     /// Refuses the name of the template.
     void SaveAs(const std::filesystem::path& name);
@@ -99,10 +112,15 @@ private:
     static void PointGlobalsAt(TZirozuzOvez* document);
     void SwapContents(TContents& other);
     void ReadBookLine(std::string_view line, TZTTextFile& file);
-    void WriteFile(const std::filesystem::path& name);
+    void RefuseProgramFile(const std::filesystem::path& name) const;
+    void ConfirmReplace(const std::filesystem::path& name) const;
+    TFileStamp WriteFile(const std::filesystem::path& name);
 
     TCategories categories_;
     TAttributes attributes_{this};
+    /// The book file as this document last read or wrote it.
+    std::filesystem::path stampedFile_;
+    TFileStamp stamp_;
     TZirozuzOvez* previous_;
 };
 

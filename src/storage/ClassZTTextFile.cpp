@@ -21,7 +21,7 @@ void TZTTextFile::Reset(const std::filesystem::path& fileName)
     ResetState();
     fileName_ = std::move(name);
     Compressed = false;
-    std::string bytes = ReadFile(fileName_);
+    std::string bytes = ReadFile(fileName_, stamp_);
     Compressed = bytes.starts_with(kArchiveMagic);
     try {
         text_ = Compressed ? ExpandText(bytes) : std::move(bytes);
@@ -59,10 +59,13 @@ void TZTTextFile::Close()
     cursor_ = 0;
     if (!std::exchange(writing_, false))
         return;
-    if (Compressed)
-        KeyedArchive().CreateArchive(fileName, text, amLh5, kMemberName);
-    else
-        ReplaceFile(fileName, text);
+    if (!Compressed) {
+        stamp_ = ReplaceFile(fileName, text);
+        return;
+    }
+    KeyedArchive().CreateArchive(fileName, text, amLh5, kMemberName);
+    // The archive does not hand on the stamp of its replace, so the new file is looked at straight after.
+    stamp_ = StampOf(fileName).value_or(TFileStamp{});
 }
 
 void TZTTextFile::ResetState()
@@ -70,6 +73,7 @@ void TZTTextFile::ResetState()
     NoLoad = false;
     writing_ = false;
     Close();
+    stamp_ = {};
 }
 
 std::string_view TZTTextFile::ReadLine()

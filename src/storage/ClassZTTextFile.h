@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/system/Files.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -49,6 +51,8 @@ public:
     std::size_t TextLength() const;
 
     const std::filesystem::path& FileName() const { return fileName_; }
+    /// The file as Reset read it or Close wrote it; it outlasts the Close.
+    const TFileStamp& Stamp() const { return stamp_; }
     bool FileExists() const;
     void DeleteFile() const;
     /// Whether the file is an archive that lists the text's member.
@@ -60,6 +64,7 @@ private:
 
     std::filesystem::path fileName_;
     std::string text_;
+    TFileStamp stamp_;
     std::size_t cursor_ = 0;
     bool writing_ = false;
 };

@@ -123,6 +123,30 @@ TEST_F(FileCommands, TheStatusBarRunsAlsoAfterACancelledLogin)
     EXPECT_TRUE(StatusBecomes(2, "Protected"));
 }
 
+TEST_F(FileCommands, TheLoginAndTheLoadReadTheFileOnce)
+{
+    const fs::path locked = WriteLockedBook();
+    const fs::path other = WriteBook("other.dat", [](TZirozuzOvez& sample) { sample.FileTitle = "Other"; });
+    user.Dialog([&](QWidget&) {
+        // Another program writes the book while the password is asked for.
+        fs::copy_file(other, locked, fs::copy_options::overwrite_existing);
+        QTest::keyClicks(QApplication::focusWidget(), u"sesame"_qs);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    Start(locked);
+    EXPECT_EQ(book->FileTitle, "Sample");
+    EXPECT_TRUE(book->HasPassword());
+
+    Type(Name(), "a");
+    user.Message("has been changed by another program", "No");
+    Menu("MenuSave").Click();
+    EXPECT_EQ(ReadBytes(locked), ReadBytes(other));
+    EXPECT_TRUE(book->NeedsSave());
+    user.Message("has been changed by another program", "Yes");
+    Menu("MenuSave").Click();
+    EXPECT_EQ(Stored(locked, 0, "name"), "Anna");
+}
+
 TEST_F(FileCommands, AFailedSaveStopsWhateverAskedForIt)
 {
     StartWithSample();

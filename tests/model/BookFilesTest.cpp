@@ -3,6 +3,7 @@
 #include "platform/system/Files.h"
 #include "support/DiskFault.h"
 
+#include <functional>
 #include <numeric>
 
 namespace pelmora::test {
@@ -195,6 +196,80 @@ TEST_F(BookFiles, ABackupLeavesTheOpenFileAlone)
     EXPECT_EQ(book.Settings.BackupDirectory, folder.Path());
     EXPECT_EQ(book.ConfigFileName(), folder / "book.cfg");
     EXPECT_TRUE(book.NeedsSave());
+}
+
+TEST_F(BookFiles, ASaveAsksBeforeItReplacesWhatChangedSinceTheBookWasReadOrWritten)
+{
+    using namespace std::chrono_literals;
+    int questions = 0;
+    bool replace = false;
+    book.OnReplaceChangedFile = [&](const std::filesystem::path& file) {
+        EXPECT_EQ(file, path);
+        ++questions;
+        return replace;
+    };
+    const auto saveModified = [&] {
+        book.SetModified();
+        return ErrorOf([&] { book.Save(); });
+    };
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"replaced", [&] { ReplaceFile(path, "another book"); }},
+        {"written in place", [&] { WriteBytes(path, "another book"); }},
+        {"touched", [&] { last_write_time(path, last_write_time(path) + 1s); }},
+    };
+
+    for (const std::int32_t hash : {0, 1234}) {
+        book.Password.Hash = hash;
+        book.SaveAs(path);
+        book.SaveCopy(path);
+        EXPECT_EQ(saveModified(), "no error");
+        // A book that is gone holds nobody's work.
+        std::filesystem::remove(path);
+        EXPECT_EQ(saveModified(), "no error");
+        EXPECT_EQ(questions, 0);
+        const std::string ours = ReadBytes(path);
+
+        for (const auto& [change, make] : changes) {
+            book.LoadFromFile(path);
+            make();
+            const std::string theirs = ReadBytes(path);
+            replace = false;
+            EXPECT_EQ(saveModified(), "Operation aborted") << change;
+            EXPECT_EQ(ReadBytes(path), theirs) << change;
+            EXPECT_TRUE(book.Modified) << change;
+            replace = true;
+            EXPECT_EQ(saveModified(), "no error") << change;
+            EXPECT_EQ(ReadBytes(path), ours) << change;
+        }
+        EXPECT_EQ(std::exchange(questions, 0), 6);
+    }
+
+    book.OnReplaceChangedFile = nullptr;
+    ReplaceFile(path, "another book");
+    EXPECT_EQ(saveModified(), "Operation aborted");
+    EXPECT_EQ(ReadBytes(path), "another book");
+}
+
+TEST_F(BookFiles, NoSaveGoesOntoTheProgramsOwnFiles)
+{
+    namespace fs = std::filesystem;
+    WriteBytes(folder / "first.dat", BookText());
+    fs::create_symlink(folder / "first.dat", folder / "template.dat");
+    book.SaveAs(path);
+    for (const fs::path& name : {folder / "plm.ini", folder / "expsettings.cfg", folder / "template.dat"}) {
+        const auto refused = HasSubstr("Can not save to file: " + name.string() + ".");
+        EXPECT_THAT(ErrorOf([&] { book.SaveAs(name); }), refused);
+        EXPECT_THAT(ErrorOf([&] { book.SaveCopy(name); }), refused);
+        EXPECT_EQ(book.FileName, path);
+    }
+    EXPECT_FALSE(fs::exists(folder / "plm.ini") || fs::exists(folder / "expsettings.cfg"));
+    EXPECT_EQ(ReadBytes(folder / "first.dat"), BookText());
+
+    // The open template is a book like any other.
+    book.LoadFromFile(folder / "first.dat");
+    AddItem({{"last", "Jones"}});
+    book.SaveCopy(folder / "template.dat");
+    EXPECT_THAT(ReadBytes(folder / "first.dat"), HasSubstr("Jones"));
 }
 
 } // namespace pelmora::test

@@ -1,5 +1,6 @@
 #include "platform/ui/Dialogs.h"
 
+#include "platform/system/Exception.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Strings.h"
@@ -181,6 +182,8 @@ TModalResult MessageDlg(const QString& text, TMsgDlgType type, std::initializer_
 
 void ShowException(const std::exception& error)
 {
+    if (dynamic_cast<const EAbort*>(&error))
+        return;
     TMessageBox(QMessageBox::Critical, QApplication::applicationName(), ToQString(error.what())).Ask({mrOk});
 }
 

@@ -8,7 +8,7 @@
 
 namespace pelmora {
 
-/// Shows the message of an error that no handler dealt with.
+/// Shows the message of an error that no handler dealt with; an `EAbort` has none.
 void ShowException(const std::exception& error);
 
 /// Runs a handler and shows its error, since an exception must not cross Qt's event loop. False after an

@@ -214,7 +214,10 @@ TEST_F(Exchange, AFailedExportLeavesTheOldFileAndReportsNoSuccess)
 
 TEST_F(Exchange, NothingIsWrittenOverTheOpenBook)
 {
-    book.SaveAs(program / "expsettings.cfg");
+    // No save goes onto the program's own files, but a book can still be opened from one.
+    book.SaveAs(folder / "book.dat");
+    std::filesystem::rename(folder / "book.dat", program / "expsettings.cfg");
+    book.LoadFromFile(program / "expsettings.cfg");
     const std::string saved = ReadBytes(book.FileName);
     OpenImport();
     Click("Close");
