@@ -51,7 +51,7 @@ std::filesystem::path InProgramFolder(std::string_view name)
 TZTTextFile OpenBookFile(const std::filesystem::path& name)
 {
     TZTTextFile file;
-    file.Key = LockKey();
+    file.KeySource = LockKey;
     file.Reset(name);
     if (file.NoLoad)
         throw EInvalidKey();
@@ -208,7 +208,7 @@ void TZirozuzOvez::SaveBook(TZTTextFile& file)
 void TZirozuzOvez::WriteFile(const std::filesystem::path& name)
 {
     TZTTextFile file;
-    file.Key = LockKey();
+    file.KeySource = LockKey;
     file.Compressed = HasPassword();
     file.Rewrite(name);
     SaveBook(file);

@@ -140,6 +140,8 @@ bool TZTTextFile::IsCompressed() const
 
 TArchive TZTTextFile::KeyedArchive()
 {
+    if (KeySource)
+        Key = KeySource();
     if (Key == 0)
         Key = 1;
     TArchive archive;
