@@ -23,7 +23,8 @@ int CompressionRatio(std::size_t stored, std::size_t unpacked);
 bool ReportProgress(const TProgressEvent& handler, int percentageDone);
 
 /// The byte pump of one run of a method. It applies the key to the stored side, sums the plain side,
-/// reports progress and keeps compressed data from growing longer than its source.
+/// reports progress, keeps compressed data from growing longer than its source and expanded data from
+/// growing longer than its member claims.
 class TArchiveWorkArea {
 public:
     /// The output is appended to `dest`. A key of 0 changes nothing. An expansion may write `expandedSize`
