@@ -3,6 +3,7 @@
 #include "BookMaker.h"
 
 #include "platform/system/Files.h"
+#include "storage/archive/BitStream.h"
 #include "storage/archive/compress.h"
 #include "storage/classMVSettingsStorageIni.h"
 
@@ -34,6 +35,31 @@ void BookSeeds(const fs::path& folder)
     book.SaveAs(folder / "locked.dat");
 }
 
+/// -lh5- blocks whose tables have a single symbol each, so that a token takes no bits and a few bytes
+/// expand to 16 MiB, under a member that claims more than may be expanded and one that claims less.
+void ExpansionSeeds(const fs::path& folder)
+{
+    std::string stream;
+    TArchiveWorkArea pump(stream, "", cmExpand, 0, {});
+    TBitWriter bits(pump);
+    for (int block = 0; block < 400; ++block) {
+        bits.Write(0xFFFF, 16);
+        bits.Write(0, 10);
+        bits.Write(0, 9);
+        bits.Write(509, 9);
+        bits.Write(0, 8);
+    }
+    bits.Flush();
+    for (const std::uint32_t claim : {0x7FFFFFFFu, 1u << 20}) {
+        std::string bytes = EncodeArchiveHeader({.MethodId = "LH5", .TotalSize = claim});
+        WriteMemberHeader(bytes, {.Name = "iaf",
+                                  .UnpackedSize = static_cast<std::int32_t>(claim),
+                                  .StoredSize = static_cast<std::int32_t>(stream.size()),
+                                  .MethodIndex = amLh5});
+        Seed(folder, "endless-matches-" + std::to_string(claim), '\0' + bytes + stream);
+    }
+}
+
 void ArchiveSeeds(const fs::path& folder)
 {
     const std::string text = "aaaaaaaaaabcabcabcabc\r\nline two, line two\r\n" + std::string(300, 'x');
@@ -46,6 +72,8 @@ void ArchiveSeeds(const fs::path& folder)
     }
     fs::remove(scratch);
     Seed(folder, "pack", '\1' + text);
+
+    ExpansionSeeds(folder);
 }
 
 void IniSeeds(const fs::path& folder)

@@ -105,7 +105,7 @@ TZTTextFile TZirozuzOvez::OpenBook(const std::filesystem::path& name)
 {
     // Whatever would otherwise open as an empty book is an error, for the next save would overwrite it.
     TZTTextFile file;
-    file.Key = LockKey();
+    file.KeySource = LockKey;
     file.Reset(name);
     if (file.NoLoad)
         throw EInvalidKey();
@@ -248,7 +248,7 @@ TFileStamp TZirozuzOvez::WriteFile(const std::filesystem::path& name)
 {
     RefuseProgramFile(name);
     TZTTextFile file;
-    file.Key = LockKey();
+    file.KeySource = LockKey;
     file.Compressed = HasPassword();
     file.Rewrite(name);
     SaveBook(file);

@@ -59,13 +59,8 @@ void TZTTextFile::Close()
     cursor_ = 0;
     if (!std::exchange(writing_, false))
         return;
-    if (!Compressed) {
-        stamp_ = ReplaceFile(fileName, text);
-        return;
-    }
-    KeyedArchive().CreateArchive(fileName, text, amLh5, kMemberName);
-    // The archive does not hand on the stamp of its replace, so the new file is looked at straight after.
-    stamp_ = StampOf(fileName).value_or(TFileStamp{});
+    stamp_ = Compressed ? KeyedArchive().CreateArchive(fileName, text, amLh5, kMemberName)
+                        : ReplaceFile(fileName, text);
 }
 
 void TZTTextFile::ResetState()
@@ -144,6 +139,8 @@ bool TZTTextFile::IsCompressed() const
 
 TArchive TZTTextFile::KeyedArchive()
 {
+    if (KeySource)
+        Key = KeySource();
     if (Key == 0)
         Key = 1;
     TArchive archive;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,9 @@ public:
     bool NoLoad = false;
     /// The archive's lock key; 0 becomes 1.
     std::int32_t Key = 0;
+    /// Gives the key in its place when set. It is asked only when an archive is read or written, so that a
+    /// key that cannot be had stops nothing else.
+    std::function<std::int32_t()> KeySource;
 
     /// Opens for reading. Throws when the file cannot be read or is a damaged archive.
     void Reset(const std::filesystem::path& fileName);

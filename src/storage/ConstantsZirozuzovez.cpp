@@ -40,7 +40,9 @@ std::int32_t LockKey()
     std::uint32_t key = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), key, 16);
     if (error != std::errc() || end != text.data() + text.size())
-        throw Exception("PELMORA_LOCK_KEY must be a hexadecimal number of 1 to 8 digits");
+        throw Exception(
+            "The lock key setting PELMORA_LOCK_KEY is malformed: it must be a hexadecimal number of "
+            "1 to 8 digits");
     return static_cast<std::int32_t>(key);
 }
 

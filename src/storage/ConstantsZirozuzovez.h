@@ -94,7 +94,7 @@ inline constexpr TTemplateTags kExportTags{
 };
 
 /// The key that locks protected books: the hex number in $PELMORA_LOCK_KEY, else the default.
-/// Throws when the variable is malformed.
+/// Throws when the variable is malformed; ask for the key only where a locked book needs it.
 std::int32_t LockKey();
 
 /// The form in which all names are stored and compared: trimmed, with ASCII letters in lower case.

@@ -56,6 +56,29 @@ TEST_F(BookFiles, APasswordLocksTheBook)
     EXPECT_THAT(ReadBytes(path), HasSubstr("%value%Smith"));
 }
 
+TEST_F(BookFiles, AMalformedKeySettingStopsOnlyLockedBooks)
+{
+    const std::string malformed = "The lock key setting PELMORA_LOCK_KEY is malformed: it must be a "
+                                  "hexadecimal number of 1 to 8 digits";
+    SaveLocked();
+    const std::filesystem::path plain = folder / "plain.dat";
+    {
+        const ScopedEnvironment badKey("PELMORA_LOCK_KEY", "not hex");
+        EXPECT_EQ(OpeningError(), malformed);
+        book.Password.RemovePassword();
+        book.SaveAs(plain);
+        std::string hash;
+        EXPECT_FALSE(book.ReadPasswordHash(plain, hash));
+        book.LoadFromFile(plain);
+        EXPECT_EQ(Names(book.Entities), std::vector<std::string>{"Smith"});
+        book.Password.SetPassword("secret");
+        EXPECT_EQ(ErrorOf([&] { book.Save(); }), malformed);
+        EXPECT_THAT(ReadBytes(plain), HasSubstr("%value%Smith"));
+    }
+    book.LoadFromFile(path);
+    EXPECT_TRUE(book.Password.Verify("secret"));
+}
+
 TEST_F(BookFiles, WhatIsNoBookDoesNotOpen)
 {
     std::string hash;

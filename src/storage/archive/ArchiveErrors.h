@@ -34,11 +34,19 @@ public:
 class EInvalidHeader : public Exception {
 public:
     EInvalidHeader() : Exception("Can't recognize compressed file header") {}
+    /// For a header that is recognised but holds what no archive may.
+    explicit EInvalidHeader(const std::string& message) : Exception(message) {}
 };
 
 class EBadChecksum : public Exception {
 public:
     EBadChecksum() : Exception("Bad checksum during expansion -- data may be invalid") {}
+    /// For a member that expands to more than it claims, which no sum needs to tell.
+    explicit EBadChecksum(std::size_t claimedSize)
+        : Exception("Archive member is damaged: it expands to more than its " + std::to_string(claimedSize) +
+                    " bytes")
+    {
+    }
 };
 
 class EInvalidKey : public Exception {

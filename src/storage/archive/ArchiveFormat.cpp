@@ -89,7 +89,7 @@ std::optional<TCompressedFileInfo> ReadMemberHeader(std::string_view& bytes)
     member.Checksum = Take<std::uint32_t>(bytes);
     member.LockFlag = Take<std::int32_t>(bytes);
     if (nameLength < 0 || member.UnpackedSize < 0 || member.StoredSize < 0)
-        throw EInvalidHeader();
+        throw EInvalidHeader("Archive member is damaged: its record holds a negative length");
     if (std::ssize(bytes) < nameLength)
         return std::nullopt;
     member.Name = TakeBytes(bytes, nameLength);

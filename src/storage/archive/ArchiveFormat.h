@@ -15,6 +15,9 @@ inline constexpr std::size_t kArchiveHeaderSize = 21;
 inline constexpr std::size_t kMemberRecordSize = 25;
 /// The lock flag of what was written with a key.
 inline constexpr std::int32_t kLockedWithKey = 2;
+/// The most that a member may expand to, and so the largest text that may be stored: far more than any
+/// address book, and little enough to hold in memory. A few bytes of a member can claim gigabytes.
+inline constexpr std::size_t kMaxUnpackedSize = std::size_t{256} << 20;
 
 enum TArchiveMethod : std::uint8_t { amStored, amRle, amLzh, amCustom, amLh5 };
 
@@ -52,7 +55,7 @@ std::string EncodeArchiveHeader(const TArchiveHeader& header);
 TArchiveHeader DecodeArchiveHeader(std::string_view& bytes);
 
 void WriteMemberHeader(std::string& dest, const TCompressedFileInfo& member);
-/// Nothing when no whole record and name are left. Throws for a negative size.
+/// Nothing when no whole record and name are left. Throws EInvalidHeader for a negative size.
 std::optional<TCompressedFileInfo> ReadMemberHeader(std::string_view& bytes);
 
 } // namespace pelmora

@@ -1,7 +1,6 @@
 #include "storage/archive/ArchiveWorkArea.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace pelmora {
 
@@ -25,10 +24,9 @@ bool ReportProgress(const TProgressEvent& handler, int percentageDone)
 }
 
 TArchiveWorkArea::TArchiveWorkArea(std::string& dest, std::string_view source, TArchiveProcessMode mode,
-                                   std::int32_t key, TProgressEvent onProgress)
+                                   std::int32_t key, TProgressEvent onProgress, std::size_t expandedSize)
     : dest_(dest), source_(source), compressing_(mode == cmCompress), key_(static_cast<std::uint32_t>(key)),
-      onProgress_(std::move(onProgress)),
-      budget_(compressing_ ? source.size() : std::numeric_limits<std::int32_t>::max())
+      onProgress_(std::move(onProgress)), budget_(compressing_ ? source.size() : expandedSize)
 {
 }
 
@@ -39,6 +37,13 @@ std::string TArchiveWorkArea::ReadSource()
     while (const auto byte = ReadSourceByte())
         bytes += static_cast<char>(*byte);
     return bytes;
+}
+
+void TArchiveWorkArea::OutgrowBudget() const
+{
+    if (compressing_)
+        throw EUnableToCompress();
+    throw EBadChecksum(budget_);
 }
 
 bool TArchiveWorkArea::NextChunk()

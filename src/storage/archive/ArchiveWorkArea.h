@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,12 +23,14 @@ int CompressionRatio(std::size_t stored, std::size_t unpacked);
 bool ReportProgress(const TProgressEvent& handler, int percentageDone);
 
 /// The byte pump of one run of a method. It applies the key to the stored side, sums the plain side,
-/// reports progress and keeps compressed data from growing longer than its source.
+/// reports progress, keeps compressed data from growing longer than its source and expanded data from
+/// growing longer than its member claims.
 class TArchiveWorkArea {
 public:
-    /// The output is appended to `dest`. A key of 0 changes nothing.
+    /// The output is appended to `dest`. A key of 0 changes nothing. An expansion may write `expandedSize`
+    /// bytes, which is what its member claims.
     TArchiveWorkArea(std::string& dest, std::string_view source, TArchiveProcessMode mode, std::int32_t key,
-                     TProgressEvent onProgress);
+                     TProgressEvent onProgress, std::size_t expandedSize = kUnbounded);
 
     /// Nothing at the end of the input, and once the run is cancelled.
     std::optional<std::uint8_t> ReadSourceByte()
@@ -41,11 +44,11 @@ public:
         return byte;
     }
 
-    /// Throws EUnableToCompress when the output outgrows its budget.
+    /// Throws when the output outgrows its budget: EUnableToCompress, or for an expansion EBadChecksum.
     void WriteDestByte(std::uint8_t byte)
     {
         if (written_++ == budget_)
-            throw EUnableToCompress();
+            OutgrowBudget();
         if (compressing_)
             byte = XorKeyByte(byte);
         else
@@ -60,7 +63,10 @@ public:
     std::uint32_t PlainSum() const { return plainSum_; }
 
 private:
+    static constexpr std::size_t kUnbounded = std::numeric_limits<std::size_t>::max();
+
     bool NextChunk();
+    [[noreturn]] void OutgrowBudget() const;
     std::uint8_t XorKeyByte(std::uint8_t byte)
     {
         return static_cast<std::uint8_t>(byte ^ key_ >> 8 * (keyIndex_++ % 4));

@@ -24,6 +24,16 @@ void CheckMethod(TArchiveMethod method)
         throw EUnrecognizedCompressionMethod(std::to_string(method));
 }
 
+/// Checked before anything is expanded, since a few stored bytes can claim gigabytes.
+void CheckUnpackedSize(const TCompressedFileInfo& member)
+{
+    if (static_cast<std::uint32_t>(member.UnpackedSize) > kMaxUnpackedSize) {
+        throw EInvalidHeader("Archive member is too large: it claims " +
+                             std::to_string(static_cast<std::uint32_t>(member.UnpackedSize)) +
+                             " bytes, where at most " + std::to_string(kMaxUnpackedSize) + " are allowed");
+    }
+}
+
 void RunMethod(TArchiveWorkArea& pump, TArchiveProcessMode mode, TArchiveMethod method,
                std::size_t unpackedSize)
 {
@@ -79,18 +89,18 @@ void TArchive::AddStreamMember(const std::filesystem::path& fileName, std::strin
     WriteArchive(fileName, FileExists(fileName) ? ReadFile(fileName) : "", source, method, memberName);
 }
 
-void TArchive::CreateArchive(const std::filesystem::path& fileName, std::string_view source,
-                             TArchiveMethod method, std::string_view memberName)
+TFileStamp TArchive::CreateArchive(const std::filesystem::path& fileName, std::string_view source,
+                                   TArchiveMethod method, std::string_view memberName)
 {
-    WriteArchive(fileName, "", source, method, memberName);
+    return WriteArchive(fileName, "", source, method, memberName);
 }
 
-void TArchive::WriteArchive(const std::filesystem::path& fileName, std::string archive,
-                            std::string_view source, TArchiveMethod method, std::string_view memberName)
+TFileStamp TArchive::WriteArchive(const std::filesystem::path& fileName, std::string archive,
+                                  std::string_view source, TArchiveMethod method, std::string_view memberName)
 {
     CheckMethod(method);
-    if (source.size() > std::numeric_limits<std::int32_t>::max() ||
-        memberName.size() > std::numeric_limits<std::int16_t>::max())
+    // What could not be expanded again must not be written.
+    if (source.size() > kMaxUnpackedSize || memberName.size() > std::numeric_limits<std::int16_t>::max())
         throw Exception("The data or its name is too long for an archive");
 
     TArchiveHeader header = ReadArchiveHeader(archive, method);
@@ -99,7 +109,7 @@ void TArchive::WriteArchive(const std::filesystem::path& fileName, std::string a
     WriteMember(archive, source, method, memberName, header.MethodId);
     archive.replace(0, kArchiveHeaderSize, EncodeArchiveHeader(header));
     try {
-        ReplaceFile(fileName, archive);
+        return ReplaceFile(fileName, archive);
     } catch (const EWriteError&) {
         throw EInsufficientDiskSpace();
     }
@@ -183,6 +193,7 @@ void TArchive::ExpandMember(std::string& dest, std::string_view archive, const T
     if (member.Locked() && Key == 0)
         throw EInvalidKey();
     CheckMethod(member.MethodIndex);
+    CheckUnpackedSize(member);
     if (member.DataOffset() + member.StoredSize > archive.size())
         throw EBadChecksum();
 
@@ -204,14 +215,23 @@ std::uint32_t TArchive::ExpandStream(std::string& dest, std::string_view archive
     const std::string_view stored = archive.substr(member.DataOffset(), member.StoredSize);
     if (member.MethodIndex == amCustom) {
         std::uint32_t sum = 0;
+        const std::size_t before = dest.size();
         if (OnExpand)
             OnExpand(dest, stored, member.UnpackedSize, ReadArchiveHeader(archive).MethodId, sum);
+        const auto claimed = static_cast<std::size_t>(member.UnpackedSize);
+        if (dest.size() - before > claimed)
+            throw EBadChecksum(claimed);
         return sum;
     }
+    // A locked member that its method finds malformed was most likely read with another key.
     try {
         const std::int32_t key = member.LockFlag == kLockedWithKey ? Key : 0;
         return Process(dest, stored, cmExpand, member.MethodIndex, key, member.UnpackedSize);
     } catch (const ELZHBadDecodeTable&) {
+        if (member.Locked())
+            throw EInvalidKey();
+        throw;
+    } catch (const EBadChecksum&) {
         if (member.Locked())
             throw EInvalidKey();
         throw;
@@ -223,7 +243,7 @@ std::uint32_t TArchive::Process(std::string& dest, std::string_view source, TArc
 {
     if (!ReportProgress(OnShowProgress, 0))
         return 0;
-    TArchiveWorkArea pump(dest, source, mode, key, OnShowProgress);
+    TArchiveWorkArea pump(dest, source, mode, key, OnShowProgress, unpackedSize);
     RunMethod(pump, mode, method, unpackedSize);
     ReportProgress(OnShowProgress, 100);
     return pump.PlainSum();

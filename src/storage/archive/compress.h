@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/system/Files.h"
 #include "storage/archive/ArchiveErrors.h"
 #include "storage/archive/ArchiveFormat.h"
 #include "storage/archive/ArchiveWorkArea.h"
@@ -44,9 +45,9 @@ public:
     /// What the method cannot make smaller is stored as it is.
     void AddStreamMember(const std::filesystem::path& fileName, std::string_view source,
                          TArchiveMethod method, std::string_view memberName);
-    /// Replaces whatever the file holds by an archive of this one member.
-    void CreateArchive(const std::filesystem::path& fileName, std::string_view source, TArchiveMethod method,
-                       std::string_view memberName);
+    /// Replaces whatever the file holds by an archive of this one member, and returns the new file's stamp.
+    TFileStamp CreateArchive(const std::filesystem::path& fileName, std::string_view source,
+                             TArchiveMethod method, std::string_view memberName);
 
     /// Appends the member of that name, in any case, to `dest`; nothing when there is none.
     void ExtractStreamMember(const std::filesystem::path& fileName, std::string& dest,
@@ -69,8 +70,8 @@ private:
     TArchiveHeader ReadArchiveHeader(std::string_view archive, TArchiveMethod methodIfNew = amStored) const;
     TArchiveMethod MethodIndexOf(const std::string& id) const;
 
-    void WriteArchive(const std::filesystem::path& fileName, std::string archive, std::string_view source,
-                      TArchiveMethod method, std::string_view memberName);
+    TFileStamp WriteArchive(const std::filesystem::path& fileName, std::string archive,
+                            std::string_view source, TArchiveMethod method, std::string_view memberName);
     void WriteMember(std::string& dest, std::string_view source, TArchiveMethod method, std::string_view name,
                      std::string& id);
     /// These three return the checksum; only the first adds the key to it.
