@@ -6,6 +6,8 @@
 #include <QEvent>
 #include <QScopedValueRollback>
 
+#include <algorithm>
+
 namespace pelmora::toolbars {
 
 TToolBarItems::~TToolBarItems()
@@ -28,8 +30,29 @@ void TToolBarItems::AdoptChildren()
             Add(*child);
 }
 
+void TToolBarItems::OrderByPositions()
+{
+    AdoptChildren();
+    QWidgetList ordered;
+    for (QWidget* child : ChildControls(toolBar_))
+        if (items_.contains(child))
+            ordered << child;
+    // One that the option popup holds stays among the others.
+    for (QWidget* control : items_)
+        if (!ordered.contains(control))
+            ordered << control;
+    const TAxis axis = toolBar_.Axis();
+    std::ranges::stable_sort(ordered, {}, [&](const QWidget* control) {
+        return axis.Along(given_.value(control, control->pos()));
+    });
+    items_ = TDbgList<QWidget*>(ordered.begin(), ordered.end());
+    given_.clear();
+}
+
 void TToolBarItems::Add(QWidget& control)
 {
+    if (!toolBar_.IsLoaded() && control.x() != 0 && control.y() != 0)
+        given_.insert(&control, control.pos());
     items_.insert(InsertIndex(control), &control);
     priority_ << &control;
     if (auto* own = qobject_cast<TKitCustomToolBarControl*>(&control)) {
@@ -61,6 +84,7 @@ void TToolBarItems::Remove(QWidget* control)
         return;
     priority_.removeOne(control);
     hidden_.removeOne(control);
+    given_.remove(control);
     control->removeEventFilter(this);
     control->disconnect(this);
     if (auto* own = qobject_cast<TKitCustomToolBarControl*>(control))
@@ -86,6 +110,9 @@ bool TToolBarItems::eventFilter(QObject* target, QEvent* event)
             Remove(static_cast<QWidget*>(target));
         break;
     case QEvent::Move:
+        if (target->parent() == &toolBar_ && !toolBar_.IsLoaded() && !toolBar_.Positioning())
+            given_.insert(static_cast<QWidget*>(target), static_cast<QWidget*>(target)->pos());
+        [[fallthrough]];
     case QEvent::Resize:
         if (target->parent() == &toolBar_)
             toolBar_.ControlsChanged();

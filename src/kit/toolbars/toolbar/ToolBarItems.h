@@ -3,6 +3,7 @@
 #include "kit/toolbars/layout/Overflow.h"
 #include "kit/toolbars/stylers/DbgList.h"
 
+#include <QHash>
 #include <QWidget>
 
 namespace pelmora::toolbars {
@@ -32,6 +33,9 @@ public:
 
     /// Lists the toolbar's children that are not listed yet.
     void AdoptChildren();
+    /// Lists every child, and orders the list by the positions that the toolbar's maker gave the controls
+    /// before the toolbar was loaded; equals keep their order as children.
+    void OrderByPositions();
     /// The control may be half destroyed.
     void Remove(QWidget* control);
     void Move(int from, int to) { items_.move(from, to); }
@@ -57,6 +61,8 @@ private:
     TDbgList<QWidget*> items_;
     TDbgList<QWidget*> priority_;
     TDbgList<QWidget*> hidden_;
+    /// Where others put the controls before the toolbar was loaded, which the toolbar's own placing undoes.
+    QHash<const QWidget*, QPoint> given_;
     bool rehousing_ = false;
 };
 

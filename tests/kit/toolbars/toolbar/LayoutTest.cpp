@@ -85,6 +85,20 @@ TEST(ToolBarLayout, TheToolBarFollowsItsControlsAsTheyComeMoveHideAndGo)
     EXPECT_EQ(form.Dock().Height(), 30);
 }
 
+TEST(ToolBarLayout, ItsControlsLoadInTheOrderOfTheirPositionsWhateverTheOrderTheyWereGivenIn)
+{
+    Form form;
+    form.Dock().BeginLoading();
+    TKitToolBar& bar = form.AddBar("abcd");
+    const QWidgetList made = bar.Items().All();
+    for (const auto& [index, left] : {std::pair(3, 40), {1, 90}, {0, 60}, {2, 20}})
+        made[index]->move(left, 2);
+    form.Dock().Loaded();
+    EXPECT_EQ(Shown(bar), "cdab");
+    made[3]->move(100, 2);
+    EXPECT_EQ(Shown(bar), "cdab") << "once loaded, a control moved by code goes back";
+}
+
 TEST(ToolBarLayout, ButtonsGrowAndShrinkWithTheImagesAndForgetAListThatDies)
 {
     Form form;

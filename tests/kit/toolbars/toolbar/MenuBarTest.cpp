@@ -238,5 +238,14 @@ TEST_F(MenuBar, TheButtonsOfAMaximizedDocumentRestoreMinimizeAndClose)
     form.SetWidth(500);
 }
 
+TEST_F(MenuBar, DocumentButtonsAskedForBeforeTheFullSizeComeWhenTheToolBarIsLoaded)
+{
+    bar->SetAutoMDIButtons(true);
+    bar->SetFullSize(true);
+    EXPECT_FALSE(bar->AutoMDIButtons());
+    bar->Loaded();
+    EXPECT_TRUE(bar->AutoMDIButtons());
+}
+
 } // namespace
 } // namespace pelmora::test
