@@ -57,7 +57,7 @@ void TToolBarMenuBar::UpdateHook()
         qApp->removeEventFilter(this);
 }
 
-void TToolBarMenuBar::ShowMenuDropDown(TKitCustomToolBarButton& button)
+bool TToolBarMenuBar::ShowMenuDropDown(TKitCustomToolBarButton& button)
 {
     const QPointer alive(this);
     const QPointer opener(&button);
@@ -67,15 +67,17 @@ void TToolBarMenuBar::ShowMenuDropDown(TKitCustomToolBarButton& button)
             ExitMenuMode();
         Guard([item] { item->Click(); });
         if (!alive || !opener)
-            return;
+            return false;
     }
     SelectMenuButtonIndex(-1);
     escaping_ = false;
     lastMouse_ = QCursor::pos();
-    if (!dropDown_.Open(button))
+    const bool shown = dropDown_.Open(button);
+    if (!shown)
         MenuClosed(&button);
     if (alive)
         UpdateHook();
+    return shown;
 }
 
 void TToolBarMenuBar::MenuClosed(TKitCustomToolBarButton* button)

@@ -20,8 +20,8 @@ public:
     /// Closes an open menu and ends menu mode.
     void Abandon();
 
-    /// Runs the button's menu item and opens what it has to show.
-    void ShowMenuDropDown(TKitCustomToolBarButton& button);
+    /// Runs the button's menu item and opens what it has to show; false when it shows nothing.
+    bool ShowMenuDropDown(TKitCustomToolBarButton& button);
     /// Null unless a menu is open.
     menus::TKitPopupMenu* OpenMenu() const { return dropDown_.Popup(); }
 
