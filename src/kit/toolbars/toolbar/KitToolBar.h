@@ -175,6 +175,8 @@ public:
     void SetFloatingRows(int rows);
     int GetMaxFloatingRows() const;
     std::optional<QSize> CalcFloatingSizeForRows(int rows) const;
+    /// For the present number of rows, or as many as the controls can fill.
+    QSize CalcFloatingSize() const;
 
     /// The parts that the toolbar draws itself. One that does not show is empty.
     TRect GetCaptionRect() const;

@@ -219,7 +219,7 @@ void TKitCustomToolBar::UpdateFloatingSize()
 {
     limits_ = {};
     floatingRows_ = std::min(floatingRows_, GetMaxFloatingRows());
-    QSize wanted = *CalcFloatingSizeForRows(floatingRows_);
+    QSize wanted = CalcFloatingSize();
     if (floatingRows_ == 1) {
         const std::vector<int> widths = VisibleWidths();
         wanted.setWidth(
@@ -233,6 +233,11 @@ void TKitCustomToolBar::UpdateFloatingSize()
 int TKitCustomToolBar::GetMaxFloatingRows() const
 {
     return MaxWrappedRows(VisibleWidths());
+}
+
+QSize TKitCustomToolBar::CalcFloatingSize() const
+{
+    return *CalcFloatingSizeForRows(std::min(floatingRows_, GetMaxFloatingRows()));
 }
 
 std::optional<QSize> TKitCustomToolBar::CalcFloatingSizeForRows(int rows) const
