@@ -91,8 +91,6 @@ public:
     /// layout. Only the first call counts, and a dock panel's `Loaded` makes it.
     void Loaded();
     bool IsLoaded() const { return loaded_; }
-    /// Whether the toolbar itself is moving its controls.
-    bool Positioning() const { return positioning_; }
 
     TImageList* Images() const { return images_.Get(); }
     void SetImages(TImageList* value);

@@ -7,6 +7,8 @@
 #include <QScopedValueRollback>
 
 #include <algorithm>
+#include <limits>
+#include <vector>
 
 namespace pelmora::toolbars {
 
@@ -33,26 +35,49 @@ void TToolBarItems::AdoptChildren()
 void TToolBarItems::OrderByPositions()
 {
     AdoptChildren();
-    QWidgetList ordered;
-    for (QWidget* child : ChildControls(toolBar_))
-        if (items_.contains(child))
-            ordered << child;
-    // One that the option popup holds stays among the others.
-    for (QWidget* control : items_)
-        if (!ordered.contains(control))
-            ordered << control;
+    for (const QWidget* control : items_)
+        NoteGivenPosition(*control);
     const TAxis axis = toolBar_.Axis();
-    std::ranges::stable_sort(ordered, {}, [&](const QWidget* control) {
-        return axis.Along(given_.value(control, control->pos()));
-    });
-    items_ = TDbgList<QWidget*>(ordered.begin(), ordered.end());
+    // Where the toolbar does not show a control, the control's position says nothing: it keeps its place
+    // after the one before it.
+    std::vector<std::pair<int, QWidget*>> keyed;
+    int key = std::numeric_limits<int>::min();
+    for (QWidget* control : items_) {
+        if (given_.contains(control))
+            key = axis.Along(given_.value(control));
+        else if (control->parentWidget() == &toolBar_ && IsShownWithParent(*control) && !IsHidden(control))
+            key = axis.Along(control->pos());
+        keyed.emplace_back(key, control);
+    }
+    std::ranges::stable_sort(keyed, {}, &std::pair<int, QWidget*>::first);
+    items_.clear();
+    for (const auto& [position, control] : keyed)
+        items_ << control;
     given_.clear();
+    placed_.clear();
+}
+
+void TToolBarItems::Place(QWidget& control, QPoint position)
+{
+    NoteGivenPosition(control);
+    control.move(position);
+    if (!toolBar_.IsLoaded())
+        placed_.insert(&control, control.pos());
+}
+
+void TToolBarItems::NoteGivenPosition(const QWidget& control)
+{
+    if (toolBar_.IsLoaded())
+        return;
+    // A control that is just made stands at a side of the toolbar, which tells nothing.
+    const QPoint position = control.pos();
+    if (placed_.contains(&control) ? placed_.value(&control) != position
+                                   : position.x() != 0 && position.y() != 0)
+        given_.insert(&control, position);
 }
 
 void TToolBarItems::Add(QWidget& control)
 {
-    if (!toolBar_.IsLoaded() && control.x() != 0 && control.y() != 0)
-        given_.insert(&control, control.pos());
     items_.insert(InsertIndex(control), &control);
     priority_ << &control;
     if (auto* own = qobject_cast<TKitCustomToolBarControl*>(&control)) {
@@ -85,6 +110,7 @@ void TToolBarItems::Remove(QWidget* control)
     priority_.removeOne(control);
     hidden_.removeOne(control);
     given_.remove(control);
+    placed_.remove(control);
     control->removeEventFilter(this);
     control->disconnect(this);
     if (auto* own = qobject_cast<TKitCustomToolBarControl*>(control))
@@ -110,9 +136,6 @@ bool TToolBarItems::eventFilter(QObject* target, QEvent* event)
             Remove(static_cast<QWidget*>(target));
         break;
     case QEvent::Move:
-        if (target->parent() == &toolBar_ && !toolBar_.IsLoaded() && !toolBar_.Positioning())
-            given_.insert(static_cast<QWidget*>(target), static_cast<QWidget*>(target)->pos());
-        [[fallthrough]];
     case QEvent::Resize:
         if (target->parent() == &toolBar_)
             toolBar_.ControlsChanged();
