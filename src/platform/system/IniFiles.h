@@ -20,7 +20,7 @@ public:
     int ReadInteger(std::string_view section, std::string_view name, int fallback) const;
     /// Every integer but 0 is true.
     bool ReadBool(std::string_view section, std::string_view name, bool fallback) const;
-    /// The names of the section's values, which tell how far numbered entries can go.
+    /// The names of the section's values, in no particular order or case.
     virtual std::vector<std::string> ValueNames(std::string_view section) const = 0;
 
     virtual void WriteString(std::string_view section, std::string_view name, std::string_view value) = 0;
