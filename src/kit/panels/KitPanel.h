@@ -4,6 +4,8 @@
 #include "kit/panels/html/HtmlText.h"
 #include "platform/ui/Control.h"
 
+#include <QPointer>
+
 class QHelpEvent;
 
 namespace pelmora::panels {
@@ -329,7 +331,8 @@ private:
 
     bool collaps_ = false;
     bool collapsing_ = false;
-    bool childrenHidden_ = false;
+    /// The children that the last collapse hid.
+    QList<QPointer<QWidget>> hiddenChildren_;
     bool autoSizing_ = false;
     TColor savedColor_ = Color();
     std::optional<QSize> loadSize_;

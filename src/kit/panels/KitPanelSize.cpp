@@ -100,12 +100,21 @@ void TCustomKitPanel::Animate(int distance)
 
 void TCustomKitPanel::ShowChildren(bool visible)
 {
-    // Children that a collapse has hidden come back even when a styler has cleared the option meanwhile.
-    if (!AutoHideChildren && !(visible && childrenHidden_))
+    if (!visible) {
+        if (!AutoHideChildren)
+            return;
+        // Only what shows now is hidden and remembered, so that a child closed before stays closed.
+        for (QWidget* child : ChildControls(*this))
+            if (IsShownWithParent(*child)) {
+                child->hide();
+                hiddenChildren_ << child;
+            }
         return;
-    childrenHidden_ = !visible;
-    for (QWidget* child : ChildControls(*this))
-        child->setVisible(visible);
+    }
+    // The children that the collapse hid come back even when a styler has cleared the option meanwhile.
+    for (QWidget* child : std::exchange(hiddenChildren_, {}))
+        if (child && child->parentWidget() == this)
+            child->show();
 }
 
 void TCustomKitPanel::LoadPosition()

@@ -91,6 +91,15 @@ void TIniFile::WriteString(std::string_view section, std::string_view name, std:
     changed_ = true;
 }
 
+std::vector<std::string> TIniFile::ValueNames(std::string_view section) const
+{
+    std::vector<std::string> names;
+    for (const std::string& line : FindSection(lines_, section))
+        if (const auto entry = ParseEntryLine(line))
+            names.push_back(entry->first);
+    return names;
+}
+
 void TIniFile::EraseSection(std::string_view section)
 {
     if (const auto lines = FindSection(lines_, section)) {
@@ -126,6 +135,11 @@ void TRegistryIniFile::WriteString(std::string_view section, std::string_view na
 void TRegistryIniFile::WriteInteger(std::string_view section, std::string_view name, int value)
 {
     registry_.Write(KeyOf(section), name, value);
+}
+
+std::vector<std::string> TRegistryIniFile::ValueNames(std::string_view section) const
+{
+    return registry_.ValueNames(KeyOf(section));
 }
 
 void TRegistryIniFile::EraseSection(std::string_view section)

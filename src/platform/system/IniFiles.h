@@ -20,6 +20,8 @@ public:
     int ReadInteger(std::string_view section, std::string_view name, int fallback) const;
     /// Every integer but 0 is true.
     bool ReadBool(std::string_view section, std::string_view name, bool fallback) const;
+    /// The names of the section's values, in no particular order or case.
+    virtual std::vector<std::string> ValueNames(std::string_view section) const = 0;
 
     virtual void WriteString(std::string_view section, std::string_view name, std::string_view value) = 0;
     virtual void WriteInteger(std::string_view section, std::string_view name, int value);
@@ -43,6 +45,7 @@ public:
     TIniFile& operator=(const TIniFile&) = delete;
 
     void WriteString(std::string_view section, std::string_view name, std::string_view value) override;
+    std::vector<std::string> ValueNames(std::string_view section) const override;
     void EraseSection(std::string_view section) override;
     void UpdateFile() override;
 
@@ -61,6 +64,7 @@ public:
 
     void WriteString(std::string_view section, std::string_view name, std::string_view value) override;
     void WriteInteger(std::string_view section, std::string_view name, int value) override;
+    std::vector<std::string> ValueNames(std::string_view section) const override;
     void EraseSection(std::string_view section) override;
     void UpdateFile() override;
 

@@ -93,6 +93,15 @@ const TRegistry::TValue* TRegistry::Find(std::string_view key, std::string_view 
     return value == values->second.end() ? nullptr : &value->second;
 }
 
+std::vector<std::string> TRegistry::ValueNames(std::string_view key) const
+{
+    std::vector<std::string> names;
+    if (const auto values = keys_.find(KeyPath(key)); values != keys_.end())
+        for (const auto& [name, value] : values->second)
+            names.push_back(name);
+    return names;
+}
+
 void TRegistry::Write(std::string_view key, std::string_view name, TValue value)
 {
     Apply([path = KeyPath(key), name = LowerCase(name), value = std::move(value)](TKeys& keys) {

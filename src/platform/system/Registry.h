@@ -35,6 +35,8 @@ public:
 
     /// Null when there is none. Valid until the next change.
     const TValue* Find(std::string_view key, std::string_view name) const;
+    /// The names of the key's values, in lower case; none when there is no such key.
+    std::vector<std::string> ValueNames(std::string_view key) const;
     /// Creates the key when it is missing.
     void Write(std::string_view key, std::string_view name, TValue value);
     bool DeleteValue(std::string_view key, std::string_view name);

@@ -90,6 +90,24 @@ TEST_F(Panel, CollapsesAndExpandsInSteps)
     EXPECT_TRUE(child->Visible());
 }
 
+TEST_F(Panel, ExpandingShowsOnlyTheChildrenThatTheCollapseHid)
+{
+    auto* shown = new TControl(panel);
+    auto* closed = new TControl(panel);
+    closed->hide();
+    panel->SetCollaps(true);
+    EXPECT_FALSE(shown->Visible());
+    panel->SetCollaps(false);
+    EXPECT_TRUE(shown->Visible());
+    EXPECT_FALSE(closed->Visible());
+
+    // A child that goes while the panel is collapsed is not missed.
+    panel->SetCollaps(true);
+    delete shown;
+    panel->SetCollaps(false);
+    EXPECT_FALSE(closed->Visible());
+}
+
 TEST_F(Panel, CollapsesToItsBarsAndKeepsItsColourWithoutSteps)
 {
     panel->StatusBar()->SetVisible(true);

@@ -109,9 +109,23 @@ void TKitPageControl::MovePage(int from, int to)
     TKitTabSheet* page = Pages(from);
     if (Pages(to) == page)
         return;
+    const int tab = IndexOfTab(page);
     pages_.erase(pages_.begin() + from);
     pages_.insert(pages_.begin() + to, page);
-    std::ranges::sort(tabs_, {}, [this](const TTab& tab) { return IndexOfPage(tab.Page); });
+    if (tab < 0)
+        return;
+    // The tab goes after the tabs of the pages now before it.
+    const auto tabsBefore =
+        std::count_if(pages_.begin(), pages_.begin() + to,
+                      [this](const TKitTabSheet* other) { return IndexOfTab(other) >= 0; });
+    MoveTab(tab, static_cast<int>(tabsBefore));
+}
+
+void TKitPageControl::MoveTab(int from, int to)
+{
+    const TTab tab = tabs_[from];
+    tabs_.erase(tabs_.begin() + from);
+    tabs_.insert(tabs_.begin() + to, tab);
     ArrangeTabs();
 }
 

@@ -177,6 +177,7 @@ private:
     void InsertPage(TKitTabSheet& page);
     void RemovePage(TKitTabSheet& page);
     void MovePage(int from, int to);
+    void MoveTab(int from, int to);
     void InsertTab(TKitTabSheet& page);
     void DeleteTab(TKitTabSheet& page);
     void EraseTab(int tabIndex);

@@ -39,6 +39,12 @@ TGlyphPosition GlyphPositionFrom(int stored)
     return stored >= gpLeft && stored <= gpBottom ? static_cast<TGlyphPosition>(stored) : gpLeft;
 }
 
+/// The numbers below `count` of the entries that name a class: the others are passed over.
+std::vector<int> StoredItemNumbers(const TCustomIniFile& store, std::string_view section, int count)
+{
+    return StoredNumbers(store, section, "Name", ".ClassName", 0, count - 1);
+}
+
 /// Reads the stored properties of one item, each with the item's own as the default.
 class TItemReader {
 public:
@@ -47,8 +53,6 @@ public:
     {
     }
 
-    /// An entry of which neither the name nor the class is stored is past the last one.
-    bool Present() const { return Stored(key_) || Stored(key_ + ".ClassName"); }
     QString Name() const { return ToQString(store_.ReadString(section_, key_, "")); }
     std::string ClassName() const { return store_.ReadString(section_, key_ + ".ClassName", ""); }
     int CommandId() const { return store_.ReadInteger(section_, key_ + ".CommandID", -1); }
@@ -82,12 +86,6 @@ private:
             button.SetCaption(Text(".Caption", button.Caption()));
         if (allowed.Hint)
             button.setToolTip(Text(".Hint", button.toolTip()));
-    }
-
-    bool Stored(const std::string& key) const
-    {
-        // No text read from a file holds a line break, so the fallback shows that the key is missing.
-        return store_.ReadString(section_, key, "\n") != "\n";
     }
 
     int Integer(const char* property, int fallback) const
@@ -234,11 +232,8 @@ void TKitToolBarCustomizer::LoadCustomization()
     const int count = store->ReadInteger(section, "ToolBarItemCount", -1);
     if (count >= 0) {
         std::vector<QWidget*> order;
-        for (int i = 0; i < count; ++i) {
+        for (const int i : StoredItemNumbers(*store, section, count)) {
             const TItemReader reader(*store, section, i);
-            // A count is worth only the entries that are there.
-            if (!reader.Present())
-                break;
             const std::string className = reader.ClassName();
             if (className.empty())
                 continue;
@@ -272,10 +267,8 @@ void TKitToolBarCustomizer::ResetCustomization()
         for (QWidget* control : RemovedItems())
             toolBar_->AddControl(*control);
         std::vector<QWidget*> order;
-        for (int i = 0; i < count; ++i) {
+        for (const int i : StoredItemNumbers(*store, section, count)) {
             const TItemReader reader(*store, section, i);
-            if (!reader.Present())
-                break;
             if (reader.ClassName().empty())
                 continue;
             if (QWidget* control = FindToolBarItem(reader.Name())) {

@@ -20,14 +20,21 @@ int TLengthLimits::Clamp(int length) const
     return std::max(Min, Max > 0 ? std::min(Max, length) : length);
 }
 
+int TRowLayout::SpaceBetween(const TRowSpan* first, const TRowSpan* second) const
+{
+    if (!first && !second)
+        return 0;
+    return (second ? second->Start : End) - (first ? first->End() : Start) - kToolBarGap;
+}
+
 int TRowLayout::SpaceBefore(int index) const
 {
-    return Spans[index].Start - (index > 0 ? Spans[index - 1].End() : Start) - kToolBarGap;
+    return SpaceBetween(index > 0 ? &Spans[index - 1] : nullptr, &Spans[index]);
 }
 
 int TRowLayout::SpaceAfter(int index) const
 {
-    return (index < Last() ? Spans[index + 1].Start : End) - Spans[index].End() - kToolBarGap;
+    return SpaceBetween(&Spans[index], index < Last() ? &Spans[index + 1] : nullptr);
 }
 
 int TRowLayout::TotalSpaceBefore(int index) const

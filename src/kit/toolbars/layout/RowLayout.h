@@ -45,7 +45,9 @@ public:
 
 private:
     int Last() const { return static_cast<int>(Spans.size()) - 1; }
-    /// Negative for an overlap.
+    /// The free length between two neighbours, or between a span and the row's start (`first` null) or end
+    /// (`second` null); 0 with neither. Negative for an overlap.
+    int SpaceBetween(const TRowSpan* first, const TRowSpan* second) const;
     int SpaceBefore(int index) const;
     int SpaceAfter(int index) const;
     int TotalSpaceBefore(int index) const;

@@ -28,7 +28,11 @@ void TCustomKitMenuStyler::RefreshServedMenu(TRefreshKind kind)
 
 void TCustomKitMenuStyler::Assign(const QObject& source)
 {
-    const auto& other = AssignSource<TKitMenuStyler>(source, *this);
+    AssignLook(AssignSource<TKitMenuStyler>(source, *this));
+}
+
+void TCustomKitMenuStyler::AssignLook(const TCustomKitMenuStyler& other)
+{
     SetBackground(other.Background());
     SetIconBar(other.IconBar());
     SetSelectedItem(other.SelectedItem());

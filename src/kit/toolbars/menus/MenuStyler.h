@@ -36,6 +36,9 @@ public:
     void SetMenu(QObject* menu);
     /// Accepts only a `TKitMenuStyler`, and leaves `MenuBorderColor` as it is.
     void Assign(const QObject& source);
+    /// What `Assign` copies, from a styler of any kind: one with colour schemes keeps its look in the same
+    /// parts.
+    void AssignLook(const TCustomKitMenuStyler& other);
 
 private:
     template <class Part>

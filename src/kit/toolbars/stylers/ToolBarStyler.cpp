@@ -67,7 +67,7 @@ void TCustomKitToolBarStyler::Assign(const QObject& source)
 {
     const auto& other = AssignSource<TCustomKitToolBarStyler>(source, *this);
     if (other.KitMenuStyler())
-        CurrentMenuStyler().Assign(*other.KitMenuStyler());
+        CurrentMenuStyler().AssignLook(*other.KitMenuStyler());
     SetColor(other.Color());
     SetDockColor(other.DockColor());
     BackGround_ = other.BackGround_;

@@ -89,31 +89,52 @@ QWidgetList TControlSelectorPanel::BorrowControls()
             waiting = controls.isEmpty() ? nullptr : separator;
             continue;
         }
-        if (const auto* separator = std::exchange(waiting, nullptr)) {
-            auto* copy = new TKitToolBarSeparator(this);
-            copy->Assign(*separator);
-            copy->SetHeight(control->height());
-            created_ << copy;
-            controls << copy;
-        }
-        items.Rehouse(*control, *this);
-        controls << control;
+        if (const auto* separator = std::exchange(waiting, nullptr))
+            AddSeparator(*separator, control->height(), controls);
+        AddControl(*control, controls);
     }
     return controls;
+}
+
+void TControlSelectorPanel::AddControl(QWidget& control, QWidgetList& controls)
+{
+    KitToolBar().Items().Rehouse(control, *this);
+    controls << &control;
+}
+
+void TControlSelectorPanel::AddSeparator(const TKitToolBarSeparator& separator, int height,
+                                         QWidgetList& controls)
+{
+    auto* copy = new TKitToolBarSeparator(this);
+    copy->Assign(separator);
+    copy->SetHeight(height);
+    created_ << copy;
+    controls << copy;
+}
+
+bool TControlSelectorPanel::OptionsShown() const
+{
+    return KitToolBar().OptionMenu() || KitToolBar().Customizer();
+}
+
+int TControlSelectorPanel::ItemWidths(const QList<TSelectorItem*>& items) const
+{
+    int width = kMinItemWidth;
+    for (const TSelectorItem* item : items)
+        width = std::max(width, TextWidth(Font(), item->Caption) + kItemPadding);
+    return width;
 }
 
 void TControlSelectorPanel::Arrange(const QWidgetList& controls)
 {
     const TKitCustomToolBar& toolBar = KitToolBar();
     QList<TSelectorItem*> items;
-    if (toolBar.OptionMenu() || toolBar.Customizer())
+    if (OptionsShown())
         items << &options_;
     if (toolBar.AutoOptionMenu())
         items << &addRemove_;
 
-    int width = kMinItemWidth;
-    for (const TSelectorItem* item : items)
-        width = std::max(width, TextWidth(Font(), item->Caption) + kItemPadding);
+    int width = ItemWidths(items);
     for (const QWidget* control : controls)
         width = std::max(width, control->width());
 

@@ -6,6 +6,7 @@
 namespace pelmora::toolbars {
 
 class TATBPopupWindow;
+class TKitToolBarSeparator;
 
 /// One of the two commands at the foot of the option popup. Its rectangle is empty when it does not show.
 struct TSelectorItem {
@@ -39,6 +40,13 @@ protected:
 
 private:
     QWidgetList BorrowControls();
+    /// The control leaves the toolbar for as long as the popup shows.
+    void AddControl(QWidget& control, QWidgetList& controls);
+    /// A copy, as tall as the control that it stands before.
+    void AddSeparator(const TKitToolBarSeparator& separator, int height, QWidgetList& controls);
+    bool OptionsShown() const;
+    /// The width of the items, which is at least enough for every caption.
+    int ItemWidths(const QList<TSelectorItem*>& items) const;
     void Arrange(const QWidgetList& controls);
     int ItemsTop() const;
     void Enter(const TSelectorItem* item);

@@ -11,8 +11,6 @@ namespace {
 
 /// No window is longer; a stored position beyond it would only overflow the arithmetic.
 constexpr int kFarthest = 32767;
-/// Tells a missing name from an empty one.
-constexpr std::string_view kMissing = "\n";
 
 std::string NameKey(int number)
 {
@@ -70,10 +68,9 @@ void TKitDockPanel::LoadDockLayout()
     const int rowCount = store->ReadInteger(section, "RowCount", rows_.Count());
 
     std::vector<std::pair<std::string, TKitCustomToolBar*>> named;
-    for (int number = 1; number <= count; ++number) {
-        const std::string name = store->ReadString(section, NameKey(number), kMissing);
-        if (name == kMissing)
-            break;
+    // A number without a name is passed over like a name that matches no toolbar.
+    for (const int number : StoredNumbers(*store, section, "Name", "", 1, count)) {
+        const std::string name = store->ReadString(section, NameKey(number), "");
         if (TKitCustomToolBar* toolBar = FindToolBar(ToQString(name))) {
             toolBar->SetParent(this);
             toolBar->setVisible(store->ReadBool(section, name + ".Visible", toolBar->Visible()));

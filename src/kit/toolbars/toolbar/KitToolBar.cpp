@@ -51,10 +51,14 @@ void TKitCustomToolBar::Loaded()
 {
     if (std::exchange(loaded_, true))
         return;
-    items_->AdoptChildren();
+    items_->OrderByPositions();
     items_->ResetPriority();
     ChooseStyler();
     floater_->LoadFloatingState();
+    // Written before `FullSize` or `Menu`, the switch takes effect now.
+    const bool mdiButtons = mdiButtonsWritten_;
+    SetAutoMDIButtons(false);
+    SetAutoMDIButtons(mdiButtons);
     if (customizer_)
         customizer_->ToolBarLoaded();
 }
@@ -99,6 +103,7 @@ void TKitCustomToolBar::MergeMenu(TMainMenu* menu)
 
 void TKitCustomToolBar::SetAutoMDIButtons(bool value)
 {
+    mdiButtonsWritten_ = value;
     if (value == AutoMDIButtons())
         return;
     mdiButtons_ = value && FullSize() && Menu() ? std::make_unique<TMdiButtons>(*this) : nullptr;

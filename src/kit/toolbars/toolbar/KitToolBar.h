@@ -86,9 +86,11 @@ public:
     explicit TKitCustomToolBar(QWidget* parent = nullptr);
     ~TKitCustomToolBar() override;
 
-    /// Tells the toolbar that it is complete: it restores its stored state and its customized layout. Only
-    /// the first call counts, and a dock panel's `Loaded` makes it.
+    /// Tells the toolbar that it is complete: it orders its controls by the positions that they were given,
+    /// switches on what needed other properties first, and restores its stored state and its customized
+    /// layout. Only the first call counts, and a dock panel's `Loaded` makes it.
     void Loaded();
+    bool IsLoaded() const { return loaded_; }
 
     TImageList* Images() const { return images_.Get(); }
     void SetImages(TImageList* value);
@@ -103,7 +105,7 @@ public:
     void SetOptionMenu(TPopupMenu* value) { optionMenu_ = value; }
     TToolBarCustomizerLink* Customizer() const { return customizer_; }
     void SetCustomizer(TToolBarCustomizerLink* value) { customizer_ = value; }
-    /// It stays off without `FullSize` and a `Menu`.
+    /// It stays off without `FullSize` and a `Menu`, until `Loaded` tries again what was written last.
     bool AutoMDIButtons() const { return mdiButtons_ != nullptr; }
     void SetAutoMDIButtons(bool value);
     int ToolBarIndex() const { return -1; }
@@ -171,6 +173,8 @@ public:
     void SetFloatingRows(int rows);
     int GetMaxFloatingRows() const;
     std::optional<QSize> CalcFloatingSizeForRows(int rows) const;
+    /// For the present number of rows, or as many as the controls can fill.
+    QSize CalcFloatingSize() const;
 
     /// The parts that the toolbar draws itself. One that does not show is empty.
     TRect GetCaptionRect() const;
@@ -281,6 +285,7 @@ private:
     std::unique_ptr<TToolBarMenuBar> menuBar_;
     std::unique_ptr<TToolBarMouse> mouse_;
     std::unique_ptr<TMdiButtons> mdiButtons_;
+    bool mdiButtonsWritten_ = false;
 };
 
 class TKitToolBar : public TKitCustomToolBar {

@@ -166,16 +166,16 @@ void TKitCustomToolBar::PlaceControls()
         if (!IsShownWithParent(*control) || items_->IsHidden(control)) {
             // It waits beyond the edge, unless the option popup has it.
             if (control->parentWidget() == this)
-                control->move(
-                    axis.Point(axis.Along(control->pos()), axis.Thickness(size()) + kControlMargin));
+                items_->Place(*control, axis.Point(axis.Along(control->pos()),
+                                                   axis.Thickness(size()) + kControlMargin));
             continue;
         }
         items_->Rehouse(*control, *this);
         if (floating) {
-            control->move(nextWrapped->Left, top + nextWrapped->Row * thickness_);
+            items_->Place(*control, {nextWrapped->Left, top + nextWrapped->Row * thickness_});
             ++nextWrapped;
         } else {
-            control->move(axis.Point(next, top));
+            items_->Place(*control, axis.Point(next, top));
             next += axis.Length(control->size());
         }
     }
@@ -219,7 +219,7 @@ void TKitCustomToolBar::UpdateFloatingSize()
 {
     limits_ = {};
     floatingRows_ = std::min(floatingRows_, GetMaxFloatingRows());
-    QSize wanted = *CalcFloatingSizeForRows(floatingRows_);
+    QSize wanted = CalcFloatingSize();
     if (floatingRows_ == 1) {
         const std::vector<int> widths = VisibleWidths();
         wanted.setWidth(
@@ -233,6 +233,11 @@ void TKitCustomToolBar::UpdateFloatingSize()
 int TKitCustomToolBar::GetMaxFloatingRows() const
 {
     return MaxWrappedRows(VisibleWidths());
+}
+
+QSize TKitCustomToolBar::CalcFloatingSize() const
+{
+    return *CalcFloatingSizeForRows(std::min(floatingRows_, GetMaxFloatingRows()));
 }
 
 std::optional<QSize> TKitCustomToolBar::CalcFloatingSizeForRows(int rows) const

@@ -131,13 +131,29 @@ void TMdiButtons::DrawMDIButtons(TCanvas& canvas)
 
 void TMdiButtons::Run(TToolBarPart button) const
 {
-    if (!IsAllowed(button))
-        return;
-    if (button == tbpMdiClose)
+    switch (button) {
+    case tbpMdiClose: CloseMDIChild(); break;
+    case tbpMdiRestore: RestoreMDIChild(); break;
+    case tbpMdiMinimize: MinimizeMDIChild(); break;
+    default: break;
+    }
+}
+
+void TMdiButtons::CloseMDIChild() const
+{
+    if (IsAllowed(tbpMdiClose))
         MaximizedChild()->close();
-    else if (button == tbpMdiRestore)
+}
+
+void TMdiButtons::RestoreMDIChild() const
+{
+    if (IsAllowed(tbpMdiRestore))
         MaximizedChild()->showNormal();
-    else
+}
+
+void TMdiButtons::MinimizeMDIChild() const
+{
+    if (IsAllowed(tbpMdiMinimize))
         MaximizedChild()->showMinimized();
 }
 

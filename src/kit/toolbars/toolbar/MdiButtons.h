@@ -20,6 +20,10 @@ public:
     void DrawMDIButtons(TCanvas& canvas);
     /// Ignores a part that is no such button.
     void Run(TToolBarPart button) const;
+    /// Each acts only on a maximised document whose buttons show and that allows it.
+    void CloseMDIChild() const;
+    void RestoreMDIChild() const;
+    void MinimizeMDIChild() const;
 
 protected:
     bool eventFilter(QObject* target, QEvent* event) override;

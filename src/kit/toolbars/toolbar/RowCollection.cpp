@@ -31,9 +31,19 @@ void TRowCollection::MoveToolBarToRow(TKitCustomToolBar& toolBar, int index)
 {
     if (index < 0 || index >= Count())
         throw Exception("Invalid Row Index");
+    const int oldIndex = IndexOfToolBar(toolBar);
+    if (AddToolBarToRow(toolBar, index) < 0)
+        return;
+    if (oldIndex >= 0)
+        TakeOut(toolBar, oldIndex);
+    UpdateRowRects();
+}
+
+int TRowCollection::AddToolBarToRow(TKitCustomToolBar& toolBar, int index)
+{
     TRowCollectionItem& row = rows_[index];
     if (row.ToolBars.contains(&toolBar) || !row.CanAddToRow(toolBar))
-        return;
+        return -1;
 
     const TAxis axis = panel_.Axis();
     const TRect flat = axis.Turn(toolBar.BoundsRect());
@@ -43,12 +53,8 @@ void TRowCollection::MoveToolBarToRow(TKitCustomToolBar& toolBar, int index)
     else if (!axis.Horizontal)
         start = panel_.Height() - start - flat.Width();
     toolBar.PlaceInRow(axis.Turn(flat.Offset(start - flat.Left, 0)), toolBar.LengthLimits());
-
-    const int oldIndex = IndexOfToolBar(toolBar);
     row.ToolBars << &toolBar;
-    if (oldIndex >= 0)
-        TakeOut(toolBar, oldIndex);
-    UpdateRowRects();
+    return row.ToolBars.Count() - 1;
 }
 
 void TRowCollection::MoveToolBarToNewRow(TKitCustomToolBar& toolBar, int index)
@@ -74,6 +80,11 @@ void TRowCollection::RemoveToolBar(const TKitCustomToolBar& toolBar)
 void TRowCollection::TakeOut(const TKitCustomToolBar& toolBar, int index)
 {
     rows_[index].ToolBars.removeOne(&toolBar);
+    DeleteRowIfEmpty(index);
+}
+
+void TRowCollection::DeleteRowIfEmpty(int index)
+{
     if (rows_[index].ToolBars.isEmpty() && !panel_.HeightIsLocked())
         rows_.erase(rows_.begin() + index);
 }
@@ -114,7 +125,7 @@ void TRowCollection::ChangeRowByDrag(TKitCustomToolBar& toolBar, int position)
 {
     std::vector<TRowBand> bands;
     for (const TRowCollectionItem& row : rows_) {
-        const TRect flat = panel_.Axis().Turn(row.RowRect);
+        const TRect flat = panel_.Axis().Turn(row.GetRowRect());
         bands.push_back({flat.Top, flat.Bottom, row.ToolBars.Count(), row.CanAddToRow(toolBar)});
     }
     const TRowChange change = ChooseRow(bands, IndexOfToolBar(toolBar), position);
@@ -134,18 +145,28 @@ void TRowCollection::UpdateRowRects()
     int top = kRowGap;
     for (int index = 0; index < Count(); ++index) {
         const int bottom = top + GetRowThickness(rows_[index]) + kRowGap;
-        rows_[index].RowRect = axis.Turn({kSideMargin, top, length - kSideMargin, bottom});
+        rows_[index].SetRowRect(axis.Turn({kSideMargin, top, length - kSideMargin, bottom}));
         TRowLayout layout = LayoutOf(rows_[index]);
         layout.ArrangeRow();
         Apply(layout, index);
         top = bottom;
     }
-    panel_.SetThickness(rows_.empty() ? panel_.MinimumSize() : top + (axis.Horizontal ? 0 : kSideMargin));
+    UpdateDockPanelSize();
 
     // The panel's parent may have answered the new thickness with another length.
     updating_ = false;
     if (axis.Length(panel_.size()) != length)
         UpdateRowRects();
+}
+
+void TRowCollection::UpdateDockPanelSize()
+{
+    const TAxis axis = panel_.Axis();
+    if (rows_.empty())
+        panel_.SetThickness(panel_.MinimumSize());
+    else
+        panel_.SetThickness(axis.Turn(rows_.back().GetRowRect()).Bottom +
+                            (axis.Horizontal ? 0 : kSideMargin));
 }
 
 int TRowCollection::GetRowThickness(const TRowCollectionItem& row) const
@@ -160,8 +181,8 @@ TRowLayout TRowCollection::LayoutOf(const TRowCollectionItem& row) const
 {
     const TAxis axis = panel_.Axis();
     TRowLayout layout;
-    layout.Start = axis.Turn(row.RowRect).Left;
-    layout.End = axis.Turn(row.RowRect).Right;
+    layout.Start = axis.Turn(row.GetRowRect()).Left;
+    layout.End = axis.Turn(row.GetRowRect()).Right;
     for (const TKitCustomToolBar* toolBar : row.ToolBars)
         layout.Spans.push_back({axis.Along(toolBar->pos()), toolBar->Length(), toolBar->LengthLimits(),
                                 toolBar->FullSize(), static_cast<int>(layout.Spans.size())});
@@ -171,7 +192,7 @@ TRowLayout TRowCollection::LayoutOf(const TRowCollectionItem& row) const
 void TRowCollection::Apply(const TRowLayout& layout, int index)
 {
     const TAxis axis = panel_.Axis();
-    const int top = axis.Turn(rows_[index].RowRect).Top;
+    const int top = axis.Turn(rows_[index].GetRowRect()).Top;
     QList<QPointer<TKitCustomToolBar>> ordered;
     for (const TRowSpan& span : layout.Spans)
         ordered << rows_[index].ToolBars.GetItems(span.Id);

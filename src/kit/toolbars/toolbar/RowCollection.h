@@ -12,12 +12,17 @@ class TKitCustomToolBar;
 class TKitDockPanel;
 
 /// One row of a dock panel. A full-size toolbar is alone in its row.
-struct TRowCollectionItem {
+class TRowCollectionItem {
+public:
     TDbgList<TKitCustomToolBar*> ToolBars;
-    /// With the one-pixel gap after the row.
-    TRect RowRect = {};
 
     bool CanAddToRow(const TKitCustomToolBar& toolBar) const;
+    /// With the one-pixel gap after the row.
+    TRect GetRowRect() const { return rowRect_; }
+    void SetRowRect(const TRect& value) { rowRect_ = value; }
+
+private:
+    TRect rowRect_ = {};
 };
 
 /// The rows of a dock panel, which decide where its visible toolbars stand and how thick the panel is.
@@ -47,7 +52,13 @@ public:
     void UpdateRowRects();
 
 private:
+    /// Appends the toolbar to the row and places it at the row's end. -1 when the row holds it already or
+    /// refuses it; else its index in the row.
+    int AddToolBarToRow(TKitCustomToolBar& toolBar, int index);
     void TakeOut(const TKitCustomToolBar& toolBar, int index);
+    /// Rows are kept while the panel's height is locked.
+    void DeleteRowIfEmpty(int index);
+    void UpdateDockPanelSize();
     void ChangeRowByDrag(TKitCustomToolBar& toolBar, int position);
     int GetRowThickness(const TRowCollectionItem& row) const;
     TRowLayout LayoutOf(const TRowCollectionItem& row) const;

@@ -1,6 +1,7 @@
 #include "kit/toolbars/toolbar/Support.h"
 
 #include "kit/toolbars/stylers/Painting.h"
+#include "platform/system/Text.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/Strings.h"
 
@@ -8,6 +9,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <charconv>
 
 namespace pelmora::toolbars {
 
@@ -66,6 +68,29 @@ void Reparent(QWidget& widget, QWidget* parent)
     widget.setParent(parent);
     if (visible && parent)
         widget.show();
+}
+
+std::vector<int> StoredNumbers(const TCustomIniFile& store, std::string_view section, std::string_view prefix,
+                               std::string_view suffix, int first, int last)
+{
+    std::vector<int> numbers;
+    for (const std::string& name : store.ValueNames(section)) {
+        const std::string_view text(name);
+        if (text.size() <= prefix.size() + suffix.size() || !StartsText(prefix, text) ||
+            !SameText(suffix, text.substr(text.size() - suffix.size())))
+            continue;
+        const std::string_view digits =
+            text.substr(prefix.size(), text.size() - prefix.size() - suffix.size());
+        // The writer numbers "Name1", never "Name01" or "Name+1", and the reader asks for nothing else.
+        int number = 0;
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+        if (error == std::errc() && end == digits.data() + digits.size() &&
+            std::to_string(number) == digits && number >= first && number <= last)
+            numbers.push_back(number);
+    }
+    std::ranges::sort(numbers);
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    return numbers;
 }
 
 TRect WorkAreaAt(QPoint screenPoint)

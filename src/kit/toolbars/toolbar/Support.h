@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 /// What the dock panel, the toolbar, its buttons and its popups have in common.
 namespace pelmora::toolbars {
@@ -40,6 +41,11 @@ TRect ScreenRect(const QWidget& widget, const TRect& rect);
 
 /// Null when persistence is off or lacks its key or section.
 std::unique_ptr<TCustomIniFile> OpenStore(const TPersistence& persistence);
+/// The numbers from `first` to `last` for which the section holds a value named `prefix`, the number and
+/// `suffix`, in ascending order. A reader of a numbered list passes over a missing number; this spares it
+/// the numbers up to a stored count that no value has.
+std::vector<int> StoredNumbers(const TCustomIniFile& store, std::string_view section, std::string_view prefix,
+                               std::string_view suffix, int first, int last);
 /// For a destructor, which can neither throw nor ask: a failure is logged.
 void SaveAtDestruction(const std::function<void()>& save);
 

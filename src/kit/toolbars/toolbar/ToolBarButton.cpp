@@ -149,7 +149,12 @@ void TKitCustomToolBarButton::ShowMenu()
     if (!HasMenu() || !KitToolBar())
         return;
     Update(state_, stMenuOpen);
-    KitToolBar()->MenuBar().ShowMenuDropDown(*this);
+    CheckMenuDropDown();
+}
+
+bool TKitCustomToolBarButton::CheckMenuDropDown()
+{
+    return HasMenu() && KitToolBar() && KitToolBar()->MenuBar().ShowMenuDropDown(*this);
 }
 
 void TKitCustomToolBarButton::ResetState()

@@ -59,6 +59,8 @@ public:
     bool HasMenu() const { return IsMenuButton() && (dropDownMenu_ || menuItem_); }
     /// Opens a menu button's menu and returns at once.
     void ShowMenu();
+    /// Has the toolbar show the button's menu; false when there is nothing to show.
+    bool CheckMenuDropDown();
     void ResetState();
 
     /// The hot look, which at most one button of a toolbar has.

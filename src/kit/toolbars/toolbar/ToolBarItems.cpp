@@ -6,6 +6,10 @@
 #include <QEvent>
 #include <QScopedValueRollback>
 
+#include <algorithm>
+#include <limits>
+#include <vector>
+
 namespace pelmora::toolbars {
 
 TToolBarItems::~TToolBarItems()
@@ -26,6 +30,50 @@ void TToolBarItems::AdoptChildren()
     for (QWidget* child : ChildControls(toolBar_))
         if (!items_.contains(child))
             Add(*child);
+}
+
+void TToolBarItems::OrderByPositions()
+{
+    AdoptChildren();
+    for (const QWidget* control : items_)
+        NoteGivenPosition(*control);
+    const TAxis axis = toolBar_.Axis();
+    // Where the toolbar does not show a control, the control's position says nothing: it keeps its place
+    // after the one before it.
+    std::vector<std::pair<int, QWidget*>> keyed;
+    int key = std::numeric_limits<int>::min();
+    for (QWidget* control : items_) {
+        if (given_.contains(control))
+            key = axis.Along(given_.value(control));
+        else if (control->parentWidget() == &toolBar_ && IsShownWithParent(*control) && !IsHidden(control))
+            key = axis.Along(control->pos());
+        keyed.emplace_back(key, control);
+    }
+    std::ranges::stable_sort(keyed, {}, &std::pair<int, QWidget*>::first);
+    items_.clear();
+    for (const auto& [position, control] : keyed)
+        items_ << control;
+    given_.clear();
+    placed_.clear();
+}
+
+void TToolBarItems::Place(QWidget& control, QPoint position)
+{
+    NoteGivenPosition(control);
+    control.move(position);
+    if (!toolBar_.IsLoaded())
+        placed_.insert(&control, control.pos());
+}
+
+void TToolBarItems::NoteGivenPosition(const QWidget& control)
+{
+    if (toolBar_.IsLoaded())
+        return;
+    // A control that is just made stands at a side of the toolbar, which tells nothing.
+    const QPoint position = control.pos();
+    if (placed_.contains(&control) ? placed_.value(&control) != position
+                                   : position.x() != 0 && position.y() != 0)
+        given_.insert(&control, position);
 }
 
 void TToolBarItems::Add(QWidget& control)
@@ -61,6 +109,8 @@ void TToolBarItems::Remove(QWidget* control)
         return;
     priority_.removeOne(control);
     hidden_.removeOne(control);
+    given_.remove(control);
+    placed_.remove(control);
     control->removeEventFilter(this);
     control->disconnect(this);
     if (auto* own = qobject_cast<TKitCustomToolBarControl*>(control))

@@ -3,6 +3,7 @@
 #include "kit/toolbars/layout/Overflow.h"
 #include "kit/toolbars/stylers/DbgList.h"
 
+#include <QHash>
 #include <QWidget>
 
 namespace pelmora::toolbars {
@@ -32,9 +33,14 @@ public:
 
     /// Lists the toolbar's children that are not listed yet.
     void AdoptChildren();
+    /// Lists every child, and orders the list by the positions that the toolbar's maker gave the controls
+    /// before the toolbar was loaded, or else by where the toolbar shows them; equals keep their order.
+    void OrderByPositions();
     /// The control may be half destroyed.
     void Remove(QWidget* control);
     void Move(int from, int to) { items_.move(from, to); }
+    /// Moves the control to where the toolbar lays it out.
+    void Place(QWidget& control, QPoint position);
 
     void Reflow(int room);
     void Promote(QWidget* control);
@@ -50,6 +56,7 @@ protected:
 private:
     void Add(QWidget& control);
     int InsertIndex(const QWidget& control) const;
+    void NoteGivenPosition(const QWidget& control);
     TOverflow Overflow() const;
     void Apply(const TOverflow& overflow);
 
@@ -57,6 +64,10 @@ private:
     TDbgList<QWidget*> items_;
     TDbgList<QWidget*> priority_;
     TDbgList<QWidget*> hidden_;
+    /// Until the toolbar is loaded: where others put the controls, which the toolbar's own placing undoes,
+    /// and where the toolbar put them last.
+    QHash<const QWidget*, QPoint> given_;
+    QHash<const QWidget*, QPoint> placed_;
     bool rehousing_ = false;
 };
 

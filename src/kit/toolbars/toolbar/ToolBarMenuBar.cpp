@@ -57,7 +57,7 @@ void TToolBarMenuBar::UpdateHook()
         qApp->removeEventFilter(this);
 }
 
-void TToolBarMenuBar::ShowMenuDropDown(TKitCustomToolBarButton& button)
+bool TToolBarMenuBar::ShowMenuDropDown(TKitCustomToolBarButton& button)
 {
     const QPointer alive(this);
     const QPointer opener(&button);
@@ -67,15 +67,17 @@ void TToolBarMenuBar::ShowMenuDropDown(TKitCustomToolBarButton& button)
             ExitMenuMode();
         Guard([item] { item->Click(); });
         if (!alive || !opener)
-            return;
+            return false;
     }
-    SelectMenuButton(nullptr);
+    SelectMenuButtonIndex(-1);
     escaping_ = false;
     lastMouse_ = QCursor::pos();
-    if (!dropDown_.Open(button))
+    const bool shown = dropDown_.Open(button);
+    if (!shown)
         MenuClosed(&button);
     if (alive)
         UpdateHook();
+    return shown;
 }
 
 void TToolBarMenuBar::MenuClosed(TKitCustomToolBarButton* button)
@@ -106,22 +108,35 @@ void TToolBarMenuBar::SwitchMenu(TKitCustomToolBarButton* button, bool fromMouse
     SelectMenuButton(button);
 }
 
-void TToolBarMenuBar::EnterMenuLoop(TKitCustomToolBarButton* button)
+bool TToolBarMenuBar::EnterMenuLoop(TKitCustomToolBarButton* button)
 {
-    const bool entering = Store(menuMode_, true);
+    if (!menuMode_) {
+        InitMenuLoop(button);
+        return enterPressed_;
+    }
+    if (!button)
+        return false;
+    OpenMenu() ? SwitchMenu(button, false) : button->ShowMenu();
+    return true;
+}
+
+void TToolBarMenuBar::InitMenuLoop(TKitCustomToolBarButton* button)
+{
+    menuMode_ = true;
     UpdateHook();
+    // A menu that the mouse opened moves to the button.
     if (button && OpenMenu())
         SwitchMenu(button, false);
     else if (button)
         button->ShowMenu();
-    else if (entering)
-        SelectMenuButton(FindNextMenuButton(nullptr, true));
+    else
+        SelectMenuButtonIndex(0);
 }
 
 void TToolBarMenuBar::ExitMenuMode()
 {
     menuMode_ = false;
-    SelectMenuButton(nullptr);
+    SelectMenuButtonIndex(-1);
     UpdateHook();
 }
 
@@ -131,6 +146,20 @@ void TToolBarMenuBar::SelectMenuButton(TKitCustomToolBarButton* button)
         button->SetToolBarHot(true);
     else if (selected_)
         selected_->SetToolBarHot(false);
+}
+
+bool TToolBarMenuBar::SelectMenuButtonIndex(int index)
+{
+    if (index < 0) {
+        SelectMenuButton(nullptr);
+        return true;
+    }
+    for (TKitCustomToolBarButton* button : toolBar_.Items().OfType<TKitCustomToolBarButton>())
+        if (IsEligible(button) && index-- == 0) {
+            SelectMenuButton(button);
+            return true;
+        }
+    return false;
 }
 
 void TToolBarMenuBar::MenuButtonSelected(TKitCustomToolBarButton& button)
@@ -289,6 +318,8 @@ bool TToolBarMenuBar::KeyInMenu(const QMenu& menu, const QKeyEvent& event)
 {
     const bool top = &menu == OpenMenu();
     escaping_ = top && event.key() == Qt::Key_Escape;
+    if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter)
+        enterPressed_ = true;
     if (event.key() == Qt::Key_Alt) {
         Abandon();
         return true;

@@ -20,18 +20,24 @@ public:
     /// Closes an open menu and ends menu mode.
     void Abandon();
 
-    /// Runs the button's menu item and opens what it has to show.
-    void ShowMenuDropDown(TKitCustomToolBarButton& button);
+    /// Runs the button's menu item and opens what it has to show; false when it shows nothing.
+    bool ShowMenuDropDown(TKitCustomToolBarButton& button);
     /// Null unless a menu is open.
     menus::TKitPopupMenu* OpenMenu() const { return dropDown_.Popup(); }
 
     bool MenuMode() const { return menuMode_; }
-    /// Opens the button's menu; without one it selects the first menu button.
-    void EnterMenuLoop(TKitCustomToolBarButton* button);
+    /// Enters menu mode, opening the button's menu or, without one, selecting the first menu button. In menu
+    /// mode already, it opens the button's menu and answers true, or without a button answers false.
+    /// Otherwise it answers whether Return has ever chosen in an open menu: the mode goes on after it
+    /// returns.
+    bool EnterMenuLoop(TKitCustomToolBarButton* button);
     void ExitMenuMode();
 
     TKitCustomToolBarButton* SelectedButton() const { return selected_; }
     void SelectMenuButton(TKitCustomToolBarButton* button);
+    /// Selects the menu button of that number among those that can be used; a negative number selects none.
+    /// False when there is no such button, and then nothing changes.
+    bool SelectMenuButtonIndex(int index);
     /// For a button whose hot flag has been written.
     void MenuButtonSelected(TKitCustomToolBarButton& button);
 
@@ -49,6 +55,7 @@ private:
     TKitCustomToolBarButton* FindNextMenuButton(const TKitCustomToolBarButton* from, bool forward) const;
     TKitCustomToolBarButton* MenuButtonAt(QPoint screenPoint) const;
     void SwitchMenu(TKitCustomToolBarButton* button, bool fromMouse);
+    void InitMenuLoop(TKitCustomToolBarButton* button);
     void MenuClosed(TKitCustomToolBarButton* button);
     void UpdateHook();
 
@@ -70,6 +77,8 @@ private:
     /// The open menu is closing by Escape or for another, so that menu mode goes on.
     bool escaping_ = false;
     bool switching_ = false;
+    /// Return has chosen in an open menu.
+    bool enterPressed_ = false;
 };
 
 } // namespace pelmora::toolbars

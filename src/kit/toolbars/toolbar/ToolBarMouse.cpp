@@ -55,8 +55,12 @@ void TToolBarMouse::Press(Qt::MouseButton button, QPoint position)
         return;
     switch (part) {
     case tbpGrip:
-    case tbpCaption:
         if (button == Qt::LeftButton && !toolBar_.Locked())
+            drag_.Start(position);
+        break;
+    case tbpCaption:
+        // The lock holds a docked toolbar in place; one that floats must still find its way home.
+        if (button == Qt::LeftButton)
             drag_.Start(position);
         break;
     case tbpHandle:

@@ -38,7 +38,7 @@ void TToolBarOptions::OptionClick()
         ShowOptionPopup();
 }
 
-void TToolBarOptions::ShowOptionPopup()
+void TToolBarOptions::ShowOptionSelector()
 {
     if (!window_) {
         window_ = new TOptionSelectorWindow(toolBar_);
@@ -50,6 +50,11 @@ void TToolBarOptions::ShowOptionPopup()
         });
     }
     Fill();
+}
+
+void TToolBarOptions::ShowOptionPopup()
+{
+    ShowOptionSelector();
     if (panel_->IsEmpty())
         return;
     window_->move(Place(window_->size()));

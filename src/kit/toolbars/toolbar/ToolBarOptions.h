@@ -20,6 +20,8 @@ public:
     /// What a press on the right handle or the option button does: `OnOptionClick`, then the popup.
     void OptionClick();
     void FireOptionClick() const;
+    /// Makes the popup on first use and fills it with what the toolbar hides and offers.
+    void ShowOptionSelector();
     /// A popup with nothing in it does not open.
     void ShowOptionPopup();
     bool IsShowing() const;

@@ -1,3 +1,4 @@
+#include "kit/toolbars/menus/KitMenuStylers.h"
 #include "kit/toolbars/menus/MenuStyler.h"
 #include "kit/toolbars/stylers/KitToolBarStylers.h"
 #include "platform/ui/Theme.h"
@@ -86,6 +87,28 @@ TEST(ToolBarStyler, AssignCopiesOnlyPartOfTheLook)
     EXPECT_THAT([&] { target.Assign(source.Color()); },
                 testing::ThrowsMessage<Exception>(
                     testing::StrEq("Cannot assign a TGradientBackground to a TKitToolBarFantasyStyler")));
+}
+
+TEST(ToolBarStyler, AssignTakesTheLookOfAMenuStylerWithSchemes)
+{
+    using namespace menus;
+    TKitMenuOfficeStyler office;
+    office.SetStyle(osOffice2007Luna);
+    TKitMenuFantasyStyler fantasy;
+    fantasy.SetStyle(fsWindowsClassic);
+    TKitMenuStyler own;
+    for (TCustomKitMenuStyler* menuStyler : std::initializer_list<TCustomKitMenuStyler*>{&office, &fantasy}) {
+        TKitToolBarOfficeStyler source;
+        source.SetKitMenuStyler(menuStyler);
+        for (TCustomKitMenuStyler* current : std::initializer_list<TCustomKitMenuStyler*>{nullptr, &own}) {
+            TKitToolBarFantasyStyler target;
+            target.SetKitMenuStyler(current);
+            target.Assign(source);
+            EXPECT_EQ(target.CurrentMenuStyler().RootItem().SelectedColor(),
+                      menuStyler->RootItem().SelectedColor());
+            EXPECT_EQ(target.CurrentMenuStyler().SideBar().Visible(), menuStyler->SideBar().Visible());
+        }
+    }
 }
 
 TEST(OfficeStyler, EachStyleHasItsCode)

@@ -126,6 +126,20 @@ TEST_F(ToolBarDrag, TheWindowShowsOnlyWithItsFormAndClosingHidesOrDocks)
     EXPECT_TRUE(bar.State() == tsFloating && bar.isVisible()) << "it floats again";
 }
 
+TEST_F(ToolBarDrag, ALockedToolBarThatFloatsIsDraggedHomeByItsCaption)
+{
+    bar.SetLocked(true);
+    bar.FloatToolBar({300, 300});
+    ASSERT_TRUE(bar.Locked());
+    Press(bar, {5, 5});
+    DragTo(300, 390);
+    Drop();
+    EXPECT_EQ(bar.DockPanel(), &form.Dock(daBottom));
+    // Docked, the lock holds again.
+    Press(bar, {3, 10});
+    EXPECT_FALSE(bar.Mouse().IsDragging());
+}
+
 TEST_F(ToolBarDrag, OneThatNeverDockedFindsTheDocksOfTheFormItCameFrom)
 {
     TKitToolBar& placed = form.AddBar("ab", &form);

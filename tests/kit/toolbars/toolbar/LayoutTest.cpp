@@ -85,6 +85,28 @@ TEST(ToolBarLayout, TheToolBarFollowsItsControlsAsTheyComeMoveHideAndGo)
     EXPECT_EQ(form.Dock().Height(), 30);
 }
 
+TEST(ToolBarLayout, ItsControlsLoadInTheOrderOfTheirPositionsWhateverTheOrderTheyWereGivenIn)
+{
+    // A control that shows answers each move, and one that does not answers none.
+    for (const bool shown : {false, true}) {
+        SCOPED_TRACE(shown ? "on a form that shows" : "on a form that does not show yet");
+        Form form;
+        if (shown)
+            ShowActive(form);
+        form.Dock().BeginLoading();
+        TKitToolBar& bar = form.AddBar("abcde");
+        const QWidgetList made = bar.Items().All();
+        for (const auto& [index, left] : {std::pair(3, 40), {1, 90}, {0, 60}, {2, 20}})
+            made[index]->move(left, 2);
+        made[4]->hide();
+        form.Dock().Loaded();
+        EXPECT_EQ(Shown(bar), "cdab");
+        EXPECT_EQ(bar.IndexOfItem(made[4]), 2) << "one that does not show stays after the one before it";
+        made[3]->move(100, 2);
+        EXPECT_EQ(Shown(bar), "cdab") << "once loaded, a control moved by code goes back";
+    }
+}
+
 TEST(ToolBarLayout, ButtonsGrowAndShrinkWithTheImagesAndForgetAListThatDies)
 {
     Form form;

@@ -110,6 +110,26 @@ TEST_F(MenuBar, TheKeyboardWalksTheEligibleButtonsAndTheirMenus)
     EXPECT_EQ(menu->Items().Items(0).Count(), 2);
 }
 
+TEST_F(MenuBar, EnteringMenuModeTellsWhetherReturnHasChosenInAMenu)
+{
+    TToolBarMenuBar& bar_ = bar->MenuBar();
+    EXPECT_FALSE(bar_.EnterMenuLoop(nullptr));
+    EXPECT_EQ(State(), "File");
+    EXPECT_FALSE(bar_.EnterMenuLoop(nullptr)) << "in menu mode already";
+    EXPECT_TRUE(bar_.EnterMenuLoop(&ButtonOf(*bar, 4)));
+    EXPECT_EQ(State(), "[Cut]");
+    Key(Qt::Key_Return);
+    EXPECT_EQ(ran, "Cut");
+    EXPECT_TRUE(bar_.EnterMenuLoop(nullptr));
+    bar_.ExitMenuMode();
+
+    EXPECT_FALSE(bar_.SelectMenuButtonIndex(3)) << "the disabled button does not count";
+    EXPECT_TRUE(bar_.SelectMenuButtonIndex(2));
+    EXPECT_EQ(bar_.SelectedButton(), bar->GetItem(5));
+    EXPECT_TRUE(bar_.SelectMenuButtonIndex(-1));
+    EXPECT_EQ(bar_.SelectedButton(), nullptr);
+}
+
 TEST_F(MenuBar, TheArrowsChangePlacesInAMenuThatReadsFromRightToLeft)
 {
     menu->setLayoutDirection(Qt::RightToLeft);
@@ -236,6 +256,15 @@ TEST_F(MenuBar, TheButtonsOfAMaximizedDocumentRestoreMinimizeAndClose)
 
     delete bar;
     form.SetWidth(500);
+}
+
+TEST_F(MenuBar, DocumentButtonsAskedForBeforeTheFullSizeComeWhenTheToolBarIsLoaded)
+{
+    bar->SetAutoMDIButtons(true);
+    bar->SetFullSize(true);
+    EXPECT_FALSE(bar->AutoMDIButtons());
+    bar->Loaded();
+    EXPECT_TRUE(bar->AutoMDIButtons());
 }
 
 } // namespace

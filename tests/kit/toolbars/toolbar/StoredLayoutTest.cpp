@@ -86,5 +86,27 @@ TEST(StoredLayout, NonsenseInTheStoreLosesNoToolBar)
     EXPECT_THAT(rows, testing::ElementsAre(1, 0, 2, 3));
 }
 
+TEST(StoredLayout, AMissingNumberIsPassedOver)
+{
+    const TempFolder folder;
+    const std::string file = folder.Path() / "bars.ini";
+    {
+        TIniFile store(file);
+        for (const auto& [key, value] :
+             std::initializer_list<std::pair<const char*, const char*>>{{"ToolBarCount", "2147483647"},
+                                                                        {"RowCount", "2"},
+                                                                        {"Name2", "Four"},
+                                                                        {"Four.Row", "0"},
+                                                                        {"Name7", "One"},
+                                                                        {"One.Row", "1"}})
+            store.WriteString("Top", key, value);
+    }
+    const StoredForm form(plIniFile, file);
+    std::vector<int> rows;
+    for (const TKitToolBar* bar : form.Bars)
+        rows.push_back(bar->RowIndex());
+    EXPECT_THAT(rows, testing::ElementsAre(1, 2, 3, 0));
+}
+
 } // namespace
 } // namespace pelmora::test
