@@ -92,8 +92,8 @@ void RemoveLeftTemporaryFiles(const fs::path& folder, const std::string& name)
             continue;
         const TFileDescriptor left(
             ::openat(folderNumber, entry->d_name, O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
-        struct stat opened {
-        }, named{};
+        struct stat opened {};
+        struct stat named {};
         // After the lock, the name must still lead to the file that was locked.
         if (left && ::flock(left.Number(), LOCK_EX | LOCK_NB) == 0 && ::fstat(left.Number(), &opened) == 0 &&
             S_ISREG(opened.st_mode) &&
@@ -116,14 +116,15 @@ public:
             if (!file_ && errno == EEXIST)
                 continue;
             CheckWrite(static_cast<bool>(file_), target_);
-            // The lock marks the file as being written. A second description of the file holds it, so that
-            // closing the one that wrote, which reports late errors, does not give it up before the rename.
+            // The lock marks the file as being written. A second descriptor holds it, so that closing the one
+            // that wrote, which reports late errors, does not give it up before the rename. Where the file
+            // system has no locks, no save can take a lock to remove another's file either.
             lock_ = TFileDescriptor(::dup(file_.Number()));
-            CheckWrite(lock_ && ::flock(lock_.Number(), LOCK_EX) == 0, target_);
+            if (!lock_ || ::flock(lock_.Number(), LOCK_EX) != 0)
+                return;
             // Another save may have taken the file for a left one before the lock was ours.
             struct stat status {};
-            CheckWrite(::fstat(file_.Number(), &status) == 0, target_);
-            if (status.st_nlink > 0)
+            if (::fstat(file_.Number(), &status) != 0 || status.st_nlink > 0)
                 return;
         }
     }
