@@ -95,6 +95,12 @@ TChild* RecordOf(pid_t process)
 
 void Watch(pid_t process)
 {
+    // A number that comes again belongs to the new program; the code of the old one is nobody's any more.
+    for (TChild& old : children) {
+        int ended = TChild::csEnded;
+        if (old.Process.load() == process)
+            old.State.compare_exchange_strong(ended, TChild::csFree);
+    }
     TChild* child = ClaimRecord();
     if (!child)
         return;
