@@ -3,13 +3,16 @@
 //
 // kill_during_save [ROUNDS [ITEMS [SEED]]]: 200 rounds of 20,000 items by default. Rounds take turns at
 // SaveAs and Save, each plain and locked with a password. It prints one line per round and a summary, and
-// exits with 1 when any round finds a third state.
+// exits with 1 when any round finds a third state or a stray file. Each save removes the temporary files that
+// killed saves left, so the temporary files are counted after every kill and after one clean save at the end,
+// which must leave none.
 #include "BookMaker.h"
 
 #include "platform/system/Files.h"
 #include "storage/ClassZTTextFile.h"
 #include "storage/archive/ArchiveFormat.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -107,17 +110,25 @@ std::chrono::microseconds SaveDuration(const fs::path& folder, int items, Way wa
     return duration;
 }
 
-/// What the folder holds besides the book: the temporary files of killed saves, which it removes.
-int RemoveLeftovers(const fs::path& folder, const fs::path& book)
+struct TLeftovers {
+    int Temporary = 0;
+    int Other = 0;
+};
+
+/// What the folder holds besides the book: temporary files of its saves, which the next save removes, and
+/// anything else, which no save may leave.
+TLeftovers LeftoversBeside(const fs::path& book)
 {
-    int count = 0;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-        if (entry.path() != book) {
-            fs::remove(entry.path());
-            ++count;
-        }
+    const std::string prefix = "." + book.filename().string() + ".";
+    TLeftovers left;
+    for (const fs::directory_entry& entry : fs::directory_iterator(book.parent_path())) {
+        const std::string name = entry.path().filename();
+        if (name.starts_with(prefix) && name.ends_with(".tmp"))
+            ++left.Temporary;
+        else if (entry.path() != book)
+            ++left.Other;
     }
-    return count;
+    return left;
 }
 
 } // namespace
@@ -144,7 +155,7 @@ int main(int argc, char** argv)
     std::string oldText = BookText(checker);
     std::size_t bookSize = ReadFile(file).size();
 
-    int kept = 0, replaced = 0, finished = 0, faults = 0, leftovers = 0;
+    int kept = 0, replaced = 0, finished = 0, faults = 0, seenLeft = 0, mostLeft = 0;
     for (int round = 1; round <= rounds; ++round) {
         const auto way = static_cast<Way>(round % 4);
         MakeBook(checker, items, round, Locked(way));
@@ -176,13 +187,17 @@ int main(int argc, char** argv)
         const bool isOld = text == oldText;
         const bool isNew = text == newText && bytes.starts_with(kArchiveMagic) == Locked(way) &&
                            (Locked(way) || bytes == newText);
-        const int left = RemoveLeftovers(folder, file);
-        leftovers += left;
+        const TLeftovers left = LeftoversBeside(file);
+        seenLeft += left.Temporary;
+        mostLeft = std::max(mostLeft, left.Temporary);
         const char* outcome = isNew ? "new" : isOld ? "old" : "NEITHER";
-        std::printf("round %3d  %-13s  kill after %6ld us of ~%6ld  %-8s  file %s, %zu bytes%s\n", round,
-                    kWayNames[round % 4], static_cast<long>(delay.count()),
+        std::printf("round %3d  %-13s  kill after %6ld us of ~%6ld  %-8s  file %s, %zu bytes, %d temporary, "
+                    "%d other files beside it\n",
+                    round, kWayNames[round % 4], static_cast<long>(delay.count()),
                     static_cast<long>(duration[round % 4].count()), killed ? "killed" : "finished", outcome,
-                    bytes.size(), left ? ", a temporary file left" : "");
+                    bytes.size(), left.Temporary, left.Other);
+        if (left.Other != 0)
+            ++faults;
         if (isNew) {
             oldText = newText;
             bookSize = bytes.size();
@@ -193,10 +208,17 @@ int main(int argc, char** argv)
             ++faults;
         }
     }
+    // Each save removes what the killed ones left, so one clean save must leave nothing but the book.
+    checker.SaveAs(file);
+    const TLeftovers leftByTheLastSave = LeftoversBeside(file);
+    if (leftByTheLastSave.Temporary + leftByTheLastSave.Other != 0)
+        ++faults;
     std::printf(
         "\n%d rounds, book of %d items (%zu bytes last): killed with the old book %d, killed with the "
-        "new book %d, finished %d, neither %d; temporary files left by killed saves: %d\n",
-        rounds, items, bookSize, kept, replaced, finished, faults, leftovers);
+        "new book %d, finished %d, neither or a stray file %d; temporary files beside the book after "
+        "the kills: %d in all, at most %d at once; after one clean save: %d\n",
+        rounds, items, bookSize, kept, replaced, finished, faults, seenLeft, mostLeft,
+        leftByTheLastSave.Temporary);
     fs::remove_all(folder);
     return faults == 0 ? 0 : 1;
 }

@@ -56,10 +56,13 @@ void TFormMain::OpenStartupFile()
     const std::filesystem::path named = book_.StartupFile;
     if (!named.empty() && !FileExists(named))
         ShowMessage(ToQString("File not found: \r" + named.string()));
+    else if (!named.empty() && !IsOrdinaryFile(named))
+        ShowMessage(ToQString("Not an ordinary file: \r" + named.string()));
 
+    // A pipe or a device is passed over like a missing file: reading it might never end.
     const std::filesystem::path choices[] = {named, book_.Settings.FirstExistingRecentFile(),
                                              book_.AddressFileName(), book_.FirstFileName()};
-    const auto found = std::ranges::find_if(choices, FileExists);
+    const auto found = std::ranges::find_if(choices, IsOrdinaryFile);
     OpenFile(found == std::end(choices) ? std::filesystem::path() : *found);
 }
 

@@ -228,7 +228,7 @@ std::string TZirozuzovezSettings::IniFileName()
 
 std::string TZirozuzovezSettings::FirstExistingRecentFile() const
 {
-    const auto file = std::ranges::find_if(RecentFiles, FileExists);
+    const auto file = std::ranges::find_if(RecentFiles, IsOrdinaryFile);
     return file == RecentFiles.end() ? "" : *file;
 }
 

@@ -29,7 +29,7 @@ public:
     static bool IniFileExists();
     static std::string IniFileName();
 
-    /// Empty when there is none.
+    /// The first recent file that is a regular file. Empty when there is none.
     std::string FirstExistingRecentFile() const;
 
     bool GetUnitsMM() const { return PrintLayout.UnitsMM; }

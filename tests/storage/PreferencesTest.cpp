@@ -7,6 +7,7 @@
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace pelmora {
 namespace {
@@ -93,13 +94,26 @@ TEST_F(Preferences, MissingAndUnusableValuesGiveTheDefaults)
     EXPECT_EQ(Loaded(), expected);
 }
 
-TEST_F(Preferences, TheFirstRecentFileThatExistsIsOffered)
+TEST_F(Preferences, TheFirstRecentFileThatIsARegularFileIsOffered)
 {
     TZirozuzovezSettings settings;
-    settings.RecentFiles = {home / "gone.dat", home.Path(), home / "here.dat"};
+    ASSERT_EQ(mkfifo((home / "pipe.dat").c_str(), 0600), 0);
+    settings.RecentFiles = {home / "gone.dat", home.Path(), home / "pipe.dat", home / "here.dat"};
     EXPECT_EQ(settings.FirstExistingRecentFile(), "");
     WriteBytes(home / "here.dat", "");
     EXPECT_EQ(settings.FirstExistingRecentFile(), home / "here.dat");
+}
+
+TEST_F(Preferences, AStoreThatIsAPipeIsAnErrorRatherThanAWait)
+{
+    const std::filesystem::path stores[] = {TZirozuzovezSettings::IniFileName(),
+                                            home / ".config/pelmora/registry"};
+    std::filesystem::create_directories(stores[1].parent_path());
+    for (const std::filesystem::path& store : stores) {
+        ASSERT_EQ(mkfifo(store.c_str(), 0600), 0);
+        EXPECT_THROW(Loaded(), Exception) << store;
+        std::filesystem::remove(store);
+    }
 }
 
 TEST(PrintLayout, LengthsAreEnteredAndShownInTheChosenUnit)

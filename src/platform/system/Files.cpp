@@ -6,9 +6,12 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
+#include <memory>
 #include <pwd.h>
 #include <random>
+#include <sys/file.h>
 #include <sys/stat.h>
 
 namespace pelmora {
@@ -52,17 +55,78 @@ TFileStamp StampFrom(const struct stat& status)
     return {status.st_dev, status.st_ino, status.st_size, status.st_mtim};
 }
 
+bool SameInode(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+constexpr char kNotOrdinary[] = "It is not an ordinary file.";
+constexpr char kTemporarySuffix[] = ".tmp";
+
+/// The temporary file of a save of `name` is ".name.NUMBER.tmp" beside it: hidden, and plainly that file's.
+std::string TemporaryName(const std::string& name, unsigned number)
+{
+    return '.' + name + '.' + std::to_string(number) + kTemporarySuffix;
+}
+
+bool IsTemporaryNameOf(std::string_view entry, const std::string& name)
+{
+    if (!entry.starts_with('.') || !entry.substr(1).starts_with(name) || !entry.ends_with(kTemporarySuffix))
+        return false;
+    entry.remove_prefix(1 + name.size());
+    entry.remove_suffix(std::size(kTemporarySuffix) - 1);
+    return entry.size() > 1 && entry[0] == '.' &&
+           entry.find_first_not_of("0123456789", 1) == std::string_view::npos;
+}
+
+/// Removes the temporary files that killed saves of `file` left behind. A save that runs holds a lock on its
+/// temporary file until the file has its place, so a file whose lock can be had is nobody's.
+void RemoveLeftTemporaryFiles(const fs::path& folder, const std::string& name)
+{
+    const std::unique_ptr<DIR, int (*)(DIR*)> entries(::opendir(folder.c_str()), ::closedir);
+    if (!entries)
+        return;
+    const int folderNumber = ::dirfd(entries.get());
+    while (const dirent* entry = ::readdir(entries.get())) {
+        if (!IsTemporaryNameOf(entry->d_name, name))
+            continue;
+        const TFileDescriptor left(
+            ::openat(folderNumber, entry->d_name, O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
+        struct stat opened {};
+        struct stat named {};
+        // After the lock, the name must still lead to the file that was locked.
+        if (left && ::flock(left.Number(), LOCK_EX | LOCK_NB) == 0 && ::fstat(left.Number(), &opened) == 0 &&
+            S_ISREG(opened.st_mode) &&
+            ::fstatat(folderNumber, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+            SameInode(opened, named))
+            ::unlinkat(folderNumber, entry->d_name, 0);
+    }
+}
+
 /// A new file beside the one it is to replace. It is removed again unless it has taken that one's place.
 class TReplacement {
 public:
-    TReplacement(const fs::path& folder, mode_t mode, const fs::path& target) : target_(target)
+    TReplacement(const fs::path& folder, const std::string& name, mode_t mode, const fs::path& target)
+        : target_(target)
     {
         std::random_device random;
-        do {
-            path_ = folder / (".pelmora-" + std::to_string(random()) + ".tmp");
+        for (;;) {
+            path_ = folder / TemporaryName(name, random());
             file_ = TFileDescriptor(::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
-        } while (!file_ && errno == EEXIST);
-        CheckWrite(static_cast<bool>(file_), target_);
+            if (!file_ && errno == EEXIST)
+                continue;
+            CheckWrite(static_cast<bool>(file_), target_);
+            // The lock marks the file as being written. A second descriptor holds it, so that closing the one
+            // that wrote, which reports late errors, does not give it up before the rename. Where the file
+            // system has no locks, no save can take a lock to remove another's file either.
+            lock_ = TFileDescriptor(::dup(file_.Number()));
+            if (!lock_ || ::flock(lock_.Number(), LOCK_EX) != 0)
+                return;
+            // Another save may have taken the file for a left one before the lock was ours.
+            struct stat status {};
+            if (::fstat(file_.Number(), &status) != 0 || status.st_nlink > 0)
+                return;
+        }
     }
 
     ~TReplacement()
@@ -88,6 +152,9 @@ public:
             const ssize_t written = ::write(file_.Number(), bytes.data(), bytes.size());
             if (written < 0 && errno == EINTR)
                 continue;
+            // A write that takes nothing sets no error number of its own.
+            if (written == 0)
+                Fail<EWriteError>("write", target_, "The disk took none of the bytes; it may be full.");
             CheckWrite<EWriteError>(written > 0, target_);
             bytes.remove_prefix(static_cast<std::size_t>(written));
         }
@@ -109,6 +176,7 @@ private:
     fs::path target_;
     fs::path path_;
     TFileDescriptor file_;
+    TFileDescriptor lock_;
     bool placed_ = false;
 };
 
@@ -145,10 +213,13 @@ std::string ReadFile(const fs::path& file)
 
 std::string ReadFile(const fs::path& file, TFileStamp& stamp)
 {
-    const TFileDescriptor handle(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    // Without O_NONBLOCK a pipe would keep the open waiting for a writer; only a regular file has an end.
+    const TFileDescriptor handle(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     struct stat status {};
     if (!handle || ::fstat(handle.Number(), &status) != 0)
         Fail("open", file, std::generic_category().message(errno));
+    if (!S_ISREG(status.st_mode))
+        Fail("open", file, kNotOrdinary);
     stamp = StampFrom(status);
 
     // The spare byte lets the read that finds the end go without growing the buffer.
@@ -175,12 +246,14 @@ TFileStamp ReplaceFile(const fs::path& target, std::string_view bytes)
     const bool exists = ::stat(file.c_str(), &old) == 0;
     CheckWrite(exists || errno == ENOENT, target);
     if (exists && !S_ISREG(old.st_mode))
-        Fail("write", target, "It is not an ordinary file.");
+        Fail("write", target, kNotOrdinary);
     if (HasReadOnlyAttribute(file))
         Fail("write", target, "The file is read-only.");
 
     const fs::path folder = file.has_parent_path() ? file.parent_path() : ".";
-    TReplacement replacement(folder, exists ? S_IRUSR | S_IWUSR : DEFFILEMODE, target);
+    const std::string name = file.filename().string();
+    RemoveLeftTemporaryFiles(folder, name);
+    TReplacement replacement(folder, name, exists ? S_IRUSR | S_IWUSR : DEFFILEMODE, target);
     if (exists)
         replacement.Imitate(old);
     replacement.Write(bytes);
@@ -194,6 +267,12 @@ bool FileExists(const fs::path& file)
     std::error_code error;
     const fs::file_status status = fs::status(file, error);
     return fs::exists(status) && !fs::is_directory(status);
+}
+
+bool IsOrdinaryFile(const fs::path& file)
+{
+    struct stat status {};
+    return ::stat(file.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
 bool DirectoryExists(const fs::path& folder)

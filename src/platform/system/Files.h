@@ -34,7 +34,8 @@ struct TFileStamp {
 /// The stamp of the file that a name leads to, through links; nothing when there is no such file.
 std::optional<TFileStamp> StampOf(const std::filesystem::path& file);
 
-/// The whole content of a file. Throws when it cannot be read.
+/// The whole content of a file. Throws when it cannot be read, and when it is no regular file: a pipe or a
+/// device has no end that could be waited for.
 std::string ReadFile(const std::filesystem::path& file);
 /// The same, and the stamp of the very file that was read.
 std::string ReadFile(const std::filesystem::path& file, TFileStamp& stamp);
@@ -42,10 +43,14 @@ std::string ReadFile(const std::filesystem::path& file, TFileStamp& stamp);
 /// Replaces the file whole or not at all. Throws when it cannot, and the old file stays; only when the disk
 /// fails to confirm the very last step is the new file in place despite the error.
 /// Follows symbolic links, keeps the mode and refuses a read-only target. Returns the stamp of the new file.
+/// The new text is first written to ".NAME.NUMBER.tmp" beside the file NAME, locked while it is written;
+/// such files that no save holds any longer are what killed saves left, and are removed first.
 TFileStamp ReplaceFile(const std::filesystem::path& target, std::string_view bytes);
 
 /// Whether something other than a folder has this name.
 bool FileExists(const std::filesystem::path& file);
+/// Whether the name leads to a regular file, the only kind that is read or written whole.
+bool IsOrdinaryFile(const std::filesystem::path& file);
 bool DirectoryExists(const std::filesystem::path& folder);
 
 /// Whether the file was there and is gone.

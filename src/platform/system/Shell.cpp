@@ -1,11 +1,14 @@
 #include "platform/system/Shell.h"
 
+#include "platform/system/FileDescriptor.h"
 #include "platform/system/Files.h"
 #include "platform/system/Process.h"
 #include "platform/system/Text.h"
 
+#include <algorithm>
 #include <cerrno>
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace pelmora {
@@ -43,11 +46,16 @@ bool HasScheme(std::string_view text)
 /// The mode alone does not tell: on some file systems every document is executable.
 bool IsProgram(const fs::path& file)
 {
-    std::error_code error;
-    if (!fs::is_regular_file(file, error) || ::access(file.c_str(), X_OK) != 0)
+    if (::access(file.c_str(), X_OK) != 0)
+        return false;
+    // A pipe would keep the open waiting for a writer.
+    const TFileDescriptor handle(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat status {};
+    if (!handle || ::fstat(handle.Number(), &status) != 0 || !S_ISREG(status.st_mode))
         return false;
     std::string start(4, '\0');
-    std::ifstream(file, std::ios::binary).read(start.data(), std::ssize(start));
+    const ssize_t count = ::read(handle.Number(), start.data(), start.size());
+    start.resize(static_cast<std::size_t>(std::max<ssize_t>(count, 0)));
     return start.starts_with("#!") || start == "\177ELF";
 }
 

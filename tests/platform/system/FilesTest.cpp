@@ -4,7 +4,13 @@
 #include "support/DiskFault.h"
 #include "support/TempFolder.h"
 
-#include <gtest/gtest.h>
+#include "platform/system/FileDescriptor.h"
+
+#include <csignal>
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace pelmora {
@@ -12,6 +18,11 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace test;
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
+using testing::ThrowsMessage;
+using testing::UnorderedElementsAreArray;
 
 class Files : public testing::Test {
 protected:
@@ -66,8 +77,60 @@ TEST_F(Files, RefusesWhatCannotBeReplacedOrRead)
         EXPECT_THROW(ReplaceFile(target, "new"), Exception) << target;
     EXPECT_EQ(ReadBytes(file), "old");
     EXPECT_EQ(EntryCount(), 3);
-    EXPECT_THROW(ReadFile(folder / "none"), Exception);
-    EXPECT_THROW(ReadFile(folder.Path()), Exception);
+    for (const fs::path& source : {folder / "none", folder.Path(), folder / "pipe", fs::path("/dev/zero")})
+        EXPECT_THROW(ReadFile(source), Exception) << source;
+}
+
+TEST_F(Files, AWriteThatFallsShortSaysWhy)
+{
+    const struct rlimit unlimited = {RLIM_INFINITY, RLIM_INFINITY}, small = {4, RLIM_INFINITY};
+    const auto previousAction = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    std::string beyondTheLimit;
+    try {
+        ReplaceFile(file, "longer than the limit");
+    } catch (const EWriteError& error) {
+        beyondTheLimit = error.what();
+    }
+    setrlimit(RLIMIT_FSIZE, &unlimited);
+    std::signal(SIGXFSZ, previousAction);
+    EXPECT_THAT(beyondTheLimit, HasSubstr("File too large"));
+
+    // A write that takes nothing leaves the error number as it was.
+    errno = 0;
+    const DiskFault noRoom(0, 0);
+    EXPECT_THAT(
+        [&] { ReplaceFile(file, "new"); },
+        ThrowsMessage<EWriteError>(AllOf(HasSubstr("took none of the bytes"), Not(HasSubstr("Success")))));
+    EXPECT_EQ(ReadBytes(file), "old");
+    EXPECT_EQ(EntryCount(), 1);
+}
+
+TEST_F(Files, TheNextSaveRemovesTheTemporaryFilesThatKilledSavesLeft)
+{
+    const char* left[] = {".book.dat.12.tmp", ".book.dat.3456789012.tmp"};
+    const char* others[] = {".book.dat.tmp",     ".book.dat..tmp",   ".book.dat.1x.tmp", ".book.dat.12.tmp~",
+                            "book.dat.12.tmp",   ".book.da.12.tmp",  ".xbook.dat.1.tmp", ".book.dat.7.tmp.x",
+                            ".other.dat.12.tmp", ".book.dat.99.TMP", ".book.dat.1.2.tmp"};
+    for (const char* name : left)
+        WriteBytes(folder / name, "killed");
+    for (const char* name : others)
+        WriteBytes(folder / name, "other");
+    // A save that still runs holds its temporary file locked.
+    WriteBytes(folder / ".book.dat.77.tmp", "running");
+    const TFileDescriptor running(::open((folder / ".book.dat.77.tmp").c_str(), O_RDONLY | O_CLOEXEC));
+    ASSERT_EQ(flock(running.Number(), LOCK_EX), 0);
+    fs::create_symlink("elsewhere", folder / ".book.dat.5.tmp");
+
+    ReplaceFile(file, "new");
+
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder.Path()))
+        names.push_back(entry.path().filename());
+    std::vector<std::string> expected(std::begin(others), std::end(others));
+    expected.insert(expected.end(), {"book.dat", ".book.dat.77.tmp", ".book.dat.5.tmp"});
+    EXPECT_THAT(names, UnorderedElementsAreArray(expected));
+    EXPECT_EQ(ReadBytes(file), "new");
 }
 
 TEST(Paths, SplitAtTheLastSlashAndTheLastDotBehindIt)
