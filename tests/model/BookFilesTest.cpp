@@ -278,8 +278,11 @@ TEST_F(BookFiles, NoSaveGoesOntoTheProgramsOwnFiles)
     namespace fs = std::filesystem;
     WriteBytes(folder / "first.dat", BookText());
     fs::create_symlink(folder / "first.dat", folder / "template.dat");
+    // A link to a file that is not there yet leads to it all the same.
+    fs::create_symlink(folder / "plm.ini", folder / "notes.dat");
     book.SaveAs(path);
-    for (const fs::path& name : {folder / "plm.ini", folder / "expsettings.cfg", folder / "template.dat"}) {
+    for (const fs::path& name :
+         {folder / "plm.ini", folder / "expsettings.cfg", folder / "template.dat", folder / "notes.dat"}) {
         const auto refused = HasSubstr("Can not save to file: " + name.string() + ".");
         EXPECT_THAT(ErrorOf([&] { book.SaveAs(name); }), refused);
         EXPECT_THAT(ErrorOf([&] { book.SaveCopy(name); }), refused);

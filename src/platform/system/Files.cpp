@@ -188,11 +188,17 @@ void SyncFolder(const fs::path& folder, const fs::path& target)
         CheckWrite(::fsync(handle.Number()) == 0 || errno == EINVAL || errno == ENOTSUP, target);
 }
 
+/// Follows a link also where its target does not exist yet, as a write through it would.
 fs::path Resolved(const fs::path& path)
 {
+    fs::path end = path;
+    try {
+        end = FollowLinks(path);
+    } catch (const Exception&) { // A loop of links leads nowhere; the name stands for itself.
+    }
     std::error_code error;
-    const fs::path resolved = fs::weakly_canonical(fs::absolute(path, error), error);
-    return error ? path : resolved;
+    const fs::path resolved = fs::weakly_canonical(fs::absolute(end, error), error);
+    return error ? end : resolved;
 }
 
 } // namespace
