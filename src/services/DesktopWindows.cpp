@@ -74,6 +74,19 @@ QString GetWindowTitle(TWindowHandle window)
     return ToQString(title.empty() ? Property(window, "WM_NAME") : title).left(kMaximumLength);
 }
 
+void ShowTitleBarOnly(QWidget& window)
+{
+    if (!Connection())
+        return;
+    // The layout of the property and its bits, as window managers read it.
+    enum : std::uint32_t { kFunctions = 1, kDecorations = 2, kMove = 4, kBorder = 2, kTitle = 8 };
+    const std::uint32_t hints[5] = {kFunctions | kDecorations, kMove, kBorder | kTitle, 0, 0};
+    const xcb_atom_t atom = Atom("_MOTIF_WM_HINTS");
+    xcb_change_property(Connection(), XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window.winId()), atom,
+                        atom, 32, 5, hints);
+    xcb_flush(Connection());
+}
+
 void RestoreToForeground(TWindowHandle window)
 {
     constexpr std::uint32_t kAskedByUser = 2;

@@ -19,6 +19,10 @@ QString GetWindowTitle(TWindowHandle window);
 /// Asks the window manager to restore the window and bring it to the front.
 void RestoreToForeground(TWindowHandle window);
 
+/// Asks the window manager to give a window of our own a border and a title bar only: no buttons and no
+/// window menu. Qt names the functions of a window but leaves its decorations to the window manager.
+void ShowTitleBarOnly(QWidget& window);
+
 /// Asks for the foreground for a window of our own. The answer comes through the event loop, so nothing waits
 /// for it.
 void ForceForeground(QWidget& window);

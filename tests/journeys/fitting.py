@@ -1,8 +1,29 @@
 """Every window opens whole on a small or strongly scaled screen, frame and buttons included."""
 
-from journey import BOOK_TITLE, MESSAGE, QUESTION, Journey, run
+import os
+import pty
+import threading
+
+from journey import BOOK_TITLE, QUESTION, TEMPLATE_TITLE, Journey, run
 
 SCREEN = (1280, 900)
+# Of the window-manager hints: what the flags say is given, the functions and the decorations.
+FUNCTIONS, DECORATIONS = 1, 2
+RESIZE, MOVE, MINIMIZE, MAXIMIZE, CLOSE = 2, 4, 8, 16, 32
+BORDER, TITLE = 2, 8
+
+
+def answer_as_modem(terminal):
+    """Echoes each command and says "OK", until the program lets go of the line."""
+    pending = b""
+    while True:
+        try:
+            pending += os.read(terminal, 100)
+        except OSError:
+            return
+        while b"\r" in pending:
+            command, pending = pending.split(b"\r", 1)
+            os.write(terminal, command + b"\r\r\nOK\r\n")
 
 
 class Fitting(Journey):
@@ -63,6 +84,32 @@ class Fitting(Journey):
         self.answer(BOOK_TITLE, "ctrl+Delete")
         self.expect_whole(QUESTION, "Escape")
         self.quit()
+
+    def test_the_call_status_has_a_title_bar_without_buttons(self):
+        modem, line = pty.openpty()
+        self.addCleanup(os.close, line)
+        self.addCleanup(os.close, modem)
+        threading.Thread(target=answer_as_modem, args=(modem,), daemon=True).start()
+        self.user._environment["PELMORA_MODEM"] = os.ttyname(line)
+        self.start(TEMPLATE_TITLE)
+        # Name, company and the address's memo; Ctrl+H opens the phone number.
+        self.user.keys("ctrl+Insert")
+        self.user.type("Ada Quill\nInkworks\n")
+        self.user.keys("ctrl+Down")
+        self.user.type("0123 45")
+        self.user.keys("ctrl+h")
+        self.user.expect("Call Status")
+        window = self.user.output("xdotool", "getwindowfocus")
+        hints = self.user.output("xprop", "-id", window, "_MOTIF_WM_HINTS").split("=")[-1]
+        flags, functions, decorations = (int(number, 16) for number in hints.split(",")[:3])
+        self.assertEqual(flags & (FUNCTIONS | DECORATIONS), FUNCTIONS | DECORATIONS)
+        self.assertEqual(functions & (MINIMIZE | MAXIMIZE | CLOSE | RESIZE), 0)
+        self.assertEqual(decorations, BORDER | TITLE)
+        self.user.keys("alt+t")
+        self.user.expect(TEMPLATE_TITLE)
+        self.user.keys("alt+f", "x")
+        self.answer(QUESTION, "alt+n")
+        self.user.expect_exit()
 
 
 if __name__ == "__main__":
