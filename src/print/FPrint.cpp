@@ -343,20 +343,11 @@ void TFormZirozuzovezPrint3::FormShow()
     itemTexts_->setStringList(texts);
     listBoxItems_->selectAll();
 
-    document_.Paper.LoadForms();
-    comboPaperSizes_->clear();
-    comboPaperSizes_->addItems(document_.Paper.FormNames);
-
     const TMVSettingsStorageFont& font = settings_.PrintFont;
     if (font.Valid)
         ShowFont(ToQString(font.Name), font.Size, static_cast<std::uint32_t>(font.Color.GetAsInteger()));
     comboUnits_->setCurrentIndex(settings_.GetUnitsMM() ? 1 : 0);
-
-    (settings_.Landscape ? radioLandscape_ : radioPortrait_)->setChecked(true);
-    document_.Paper.SelectForm(ToQString(settings_.PaperName), settings_.Landscape);
-    comboPaperSizes_->setCurrentIndex(document_.Paper.GetPaperCode() - 1);
-    ShowPaperSize();
-
+    LoadPaperForms();
     LoadLayoutControls();
 
     const TRemembered& remembered = Remembered();
@@ -436,6 +427,17 @@ void TFormZirozuzovezPrint3::ShowFont(const QString& name, int size, TColor colo
     QPalette palette = shapeFontColor_->palette();
     palette.setColor(QPalette::Window, ToQColor(color));
     shapeFontColor_->setPalette(palette);
+}
+
+void TFormZirozuzovezPrint3::LoadPaperForms()
+{
+    document_.Paper.LoadForms();
+    comboPaperSizes_->clear();
+    comboPaperSizes_->addItems(document_.Paper.FormNames);
+    (settings_.Landscape ? radioLandscape_ : radioPortrait_)->setChecked(true);
+    document_.Paper.SelectForm(ToQString(settings_.PaperName), settings_.Landscape);
+    comboPaperSizes_->setCurrentIndex(document_.Paper.GetPaperCode() - 1);
+    ShowPaperSize();
 }
 
 void TFormZirozuzovezPrint3::ShowPaperSize()
@@ -569,10 +571,17 @@ void TFormZirozuzovezPrint3::Navigate(void (TMVPrintPreview::*move)())
 void TFormZirozuzovezPrint3::ButtonPrintClick()
 {
     document_.SetupPrinter();
+    const QString printer = TMVPrintUtils::CurrentPrinter();
     const int pages = document_.Items.GetPageCount();
     TFormPrintJob job(pages, this);
     if (!job.Execute())
         return;
+    if (job.Printer() != printer) {
+        // Another printer has paper forms of its own, and the pages are laid out anew on them.
+        LoadPaperForms();
+        BuildAndPreview();
+        document_.SetupPrinter();
+    }
     const TWaitCursor hourglass;
     document_.Print(job.Printer(), job.FileName(), job.FromPage() - 1, job.ToPage() - 1);
 }

@@ -76,6 +76,8 @@ private:
     void StoreLayoutControls();
     void StoreFontControls();
     void ShowFont(const QString& name, int size, TColor color);
+    /// The current printer's forms, with the stored paper and orientation chosen among them.
+    void LoadPaperForms();
     void ShowPaperSize();
     void ShowPageLabel();
     double ZoomFactor() const;
