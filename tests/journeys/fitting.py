@@ -111,6 +111,14 @@ class Fitting(Journey):
         self.answer(QUESTION, "alt+n")
         self.user.expect_exit()
 
+    def test_the_default_line_height_follows_the_screen(self):
+        # A screen of 120 pixels to the inch: lines of 8 points take 1.5 x 8 / 72 inches.
+        self.user.output("xprop", "-root", "-f", "RESOURCE_MANAGER", "8s", "-set", "RESOURCE_MANAGER",
+                         "Xft.dpi:\t120\n")
+        self.start(TEMPLATE_TITLE)
+        self.quit(TEMPLATE_TITLE)
+        self.assertIn("lineheight=integer:20", self.user.registry.read_text())
+
 
 if __name__ == "__main__":
     run(Fitting)
