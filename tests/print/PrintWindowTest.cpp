@@ -295,6 +295,27 @@ TEST_F(PrintWindow, AnotherPrinterInTheJobBringsItsOwnPaperForms)
     EXPECT_EQ(Text("LabelPaperSize"), u"8.5 x 11 Inch"_qs);
 }
 
+TEST_F(PrintWindow, ANarrowWindowGivesTheBottomBarMoreRowsRatherThanCutItsControlsShort)
+{
+    Open();
+    const auto whole = [this] {
+        for (const char* name : {"ComboZoom", "LabelCurrentPage", "ButtonPrint", "ButtonClose"}) {
+            const QWidget& control = Control(name);
+            const QRect place(control.mapTo(form.get(), QPoint()), control.size());
+            if (!form->rect().contains(place) || control.width() < control.sizeHint().width())
+                return false;
+        }
+        return true;
+    };
+    for (const int width : {900, 680}) {
+        form->resize(width, 515);
+        EXPECT_TRUE(WaitFor(whole)) << width;
+    }
+    // The buttons have a row of their own.
+    EXPECT_GT(Control("ButtonClose").mapTo(form.get(), QPoint()).y(),
+              Control("LabelCurrentPage").mapTo(form.get(), QPoint()).y());
+}
+
 TEST_F(PrintWindow, WithoutPrinterPrintingTellsHowToGetOne)
 {
     TMVPrintUtils::ListPrinters = [] { return QStringList(); };
