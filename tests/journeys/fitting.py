@@ -103,7 +103,7 @@ class Fitting(Journey):
         hints = self.user.output("xprop", "-id", window, "_MOTIF_WM_HINTS").split("=")[-1]
         flags, functions, decorations = (int(number, 16) for number in hints.split(",")[:3])
         self.assertEqual(flags & (FUNCTIONS | DECORATIONS), FUNCTIONS | DECORATIONS)
-        self.assertEqual(functions & (MINIMIZE | MAXIMIZE | CLOSE | RESIZE), 0)
+        self.assertEqual(functions & (MOVE | MINIMIZE | MAXIMIZE | CLOSE | RESIZE), MOVE)
         self.assertEqual(decorations, BORDER | TITLE)
         self.user.keys("alt+t")
         self.user.expect(TEMPLATE_TITLE)
