@@ -1,7 +1,7 @@
 # The Debian packages that the project needs, and the function that installs them. Sourced by the other scripts.
 
-program_packages=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev libxcb1-dev
-    fonts-liberation xdg-utils)
+program_packages=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev qt6-qpa-plugins qt6-image-formats-plugins libgl-dev
+    libxcb1-dev fonts-liberation xdg-utils)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev libarchive-tools libxml2-utils poppler-utils python3
     xvfb xauth x11-utils openbox trayer xdotool xclip)
 

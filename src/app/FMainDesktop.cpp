@@ -6,14 +6,12 @@
 #include "app/tray/ZTTaskbarIcon.h"
 #include "model/ClassZirozuzovez.h"
 #include "platform/system/Files.h"
-#include "platform/system/Shell.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/Strings.h"
 #include "platform/ui/Widgets.h"
 #include "services/DesktopWindows.h"
-#include "services/classMVURL.h"
 
 namespace pelmora {
 
@@ -33,7 +31,7 @@ bool AskOpenWebPage(const QString& title)
 TWindowHandle FindManualWindow()
 {
     for (const TWindowHandle window : TopLevelWindows())
-        if (GetWindowTitle(window).toLower() == u"pelmora manual")
+        if (IsManualWindowTitle(GetWindowTitle(window)))
             return window;
     return 0;
 }
@@ -120,12 +118,12 @@ void TFormMain::MaximizeWindow()
 
 void TFormMain::Shorthelp1Click()
 {
-    ShellExecute(book_.HelpFileName());
+    OpenProgramFile(book_.HelpFileName());
 }
 
 void TFormMain::Readmetxt1Click()
 {
-    ShellExecute(book_.ReadmeFileName());
+    OpenProgramFile(book_.ReadmeFileName());
 }
 
 void TFormMain::Manual1Click()
@@ -134,7 +132,7 @@ void TFormMain::Manual1Click()
     if (const TWindowHandle window = FindManualWindow())
         RestoreToForeground(window);
     else if (FileExists(manual))
-        TMVURL::RunAndGetProcess(manual);
+        OpenProgramFile(manual);
     else if (Confirm(u"The manual is not yet installed (%1).\rStart your Web browser now to download the "
                      "manual?"_qs.arg(ToQString(manual.filename().native()))))
         OpenWebPage(wpManualDownload);

@@ -7,11 +7,13 @@
 #include "platform/system/Files.h"
 #include "platform/system/Text.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Geometry.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Strings.h"
 #include "services/classMVDial.h"
 
 #include <QApplication>
+#include <QScreen>
 
 #include <cstdlib>
 
@@ -47,6 +49,8 @@ void RunMainWindow(QApplication& application, const std::string& startupFile)
 
 int RunProgram(QApplication& application, const std::string& argument)
 {
+    // Before the preferences exist: their default line height follows the screen, and so does the preview.
+    TZirozuzovezSettings::ScreenPixelsPerInch = Round(QApplication::primaryScreen()->logicalDotsPerInchY());
     QApplication::setWindowIcon(ProgramIcon());
     const bool ended =
         Guard([&] { SameText(argument, "/uninstall") ? Uninstall() : RunMainWindow(application, argument); });

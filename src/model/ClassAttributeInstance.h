@@ -25,6 +25,8 @@ public:
     void SetText(std::string_view text);
     /// The lines as they are stored, not trimmed.
     std::vector<std::string> Lines() const;
+    /// The same without a copy, each line followed by CR LF; the view lasts until the value changes.
+    std::string_view StoredLines() const { return lines_; }
     std::string_view FirstLine() const;
     bool IsEmpty() const { return TextView().empty(); }
 

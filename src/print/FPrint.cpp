@@ -266,34 +266,92 @@ QWidget* TFormZirozuzovezPrint3::CreateMiscPage()
 
 QWidget* TFormZirozuzovezPrint3::CreateBottomBar()
 {
-    auto* bar = Named<QWidget>("PanelBottom");
+    panelBottom_ = Named<QWidget>("PanelBottom");
     comboZoom_ = Named<QComboBox>("ComboZoom");
     comboZoom_->addItems({u"50 %"_qs, u"75 %"_qs, u"100 %"_qs, u"150 %"_qs, u"200 %"_qs});
     comboZoom_->setCurrentIndex(kDefaultZoomIndex);
     Connect(comboZoom_, &QComboBox::currentIndexChanged, this, &TFormZirozuzovezPrint3::ComboZoomChange);
     labelCurrentPage_ = Named<QLabel>("LabelCurrentPage");
 
-    auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(0, kSpacing, 0, kSpacing);
-    row->addWidget(new QLabel(u"Zoom"_qs));
-    row->addWidget(comboZoom_);
+    const auto newGroup = [this] {
+        auto* group = new QWidget(panelBottom_);
+        auto* row = new QHBoxLayout(group);
+        row->setContentsMargins({});
+        bottomGroups_.push_back(group);
+        return row;
+    };
+    QHBoxLayout* zoom = newGroup();
+    zoom->addWidget(new QLabel(u"Zoom"_qs));
+    zoom->addWidget(comboZoom_);
+    zoom->addStretch();
+    QHBoxLayout* pages = newGroup();
     const auto navigation = [&](const char* name, const char* caption, void (TMVPrintPreview::*move)()) {
         auto* button = Named<QPushButton>(name, QString::fromUtf8(caption));
         button->setAutoDefault(false);
         button->setFixedWidth(button->fontMetrics().horizontalAdvance(u"<<<<"_qs) + 2 * kSpacing);
         Connect(button, &QPushButton::clicked, this, [this, move] { Navigate(move); });
-        row->addWidget(button);
+        pages->addWidget(button);
     };
     navigation("ButtonFirst", "<<", &TMVPrintPreview::FirstPage);
     navigation("ButtonPrev", "<", &TMVPrintPreview::PreviousPage);
     navigation("ButtonNext", ">", &TMVPrintPreview::NextPage);
     navigation("ButtonLast", ">>", &TMVPrintPreview::LastPage);
-    row->addWidget(labelCurrentPage_, 1);
-    row->addWidget(NewButton("ButtonPrint", u"&Print..."_qs, &TFormZirozuzovezPrint3::ButtonPrintClick));
+    pages->addWidget(labelCurrentPage_, 1);
+    QHBoxLayout* job = newGroup();
+    job->addWidget(NewButton("ButtonPrint", u"&Print..."_qs, &TFormZirozuzovezPrint3::ButtonPrintClick));
     QPushButton* close = NewButton("ButtonClose", u"Close"_qs, nullptr);
     EndWith(close, mrCancel);
-    row->addWidget(close);
-    return bar;
+    job->addWidget(close);
+
+    auto* rows = new QVBoxLayout(panelBottom_);
+    rows->setContentsMargins(0, kSpacing, 0, kSpacing);
+    panelBottom_->installEventFilter(this);
+    PanelBottomResize();
+    return panelBottom_;
+}
+
+bool TFormZirozuzovezPrint3::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == panelBottom_ && event->type() == QEvent::Resize)
+        PanelBottomResize();
+    return TForm::eventFilter(watched, event);
+}
+
+void TFormZirozuzovezPrint3::PanelBottomResize()
+{
+    // One row where there is room, else a row for each group that does not fit, so that on a small or
+    // strongly scaled screen no button is cut short. The print and close buttons keep to the right.
+    std::vector<int> rows;
+    int row = 0;
+    int used = 0;
+    for (const QWidget* group : bottomGroups_) {
+        const int width = group->sizeHint().width();
+        if (used > 0 && used + kSpacing + width > panelBottom_->width()) {
+            ++row;
+            used = 0;
+        }
+        used += (used > 0 ? kSpacing : 0) + width;
+        rows.push_back(row);
+    }
+    if (rows == bottomRows_)
+        return;
+    bottomRows_ = rows;
+
+    auto* column = static_cast<QVBoxLayout*>(panelBottom_->layout());
+    while (QLayoutItem* item = column->takeAt(0))
+        delete item;
+    QHBoxLayout* line = nullptr;
+    for (std::size_t i = 0; i < bottomGroups_.size(); ++i) {
+        if (i == 0 || rows[i] != rows[i - 1]) {
+            line = new QHBoxLayout;
+            column->addLayout(line);
+        }
+        const bool last = i + 1 == bottomGroups_.size();
+        if (last && line->count() == 0)
+            line->addStretch();
+        // The page label takes what room is left.
+        line->addWidget(bottomGroups_[i], i == 1 ? 1 : 0);
+    }
 }
 
 QPushButton* TFormZirozuzovezPrint3::NewButton(const char* name, const QString& caption,
@@ -343,20 +401,11 @@ void TFormZirozuzovezPrint3::FormShow()
     itemTexts_->setStringList(texts);
     listBoxItems_->selectAll();
 
-    document_.Paper.LoadForms();
-    comboPaperSizes_->clear();
-    comboPaperSizes_->addItems(document_.Paper.FormNames);
-
     const TMVSettingsStorageFont& font = settings_.PrintFont;
     if (font.Valid)
         ShowFont(ToQString(font.Name), font.Size, static_cast<std::uint32_t>(font.Color.GetAsInteger()));
     comboUnits_->setCurrentIndex(settings_.GetUnitsMM() ? 1 : 0);
-
-    (settings_.Landscape ? radioLandscape_ : radioPortrait_)->setChecked(true);
-    document_.Paper.SelectForm(ToQString(settings_.PaperName), settings_.Landscape);
-    comboPaperSizes_->setCurrentIndex(document_.Paper.GetPaperCode() - 1);
-    ShowPaperSize();
-
+    LoadPaperForms();
     LoadLayoutControls();
 
     const TRemembered& remembered = Remembered();
@@ -436,6 +485,17 @@ void TFormZirozuzovezPrint3::ShowFont(const QString& name, int size, TColor colo
     QPalette palette = shapeFontColor_->palette();
     palette.setColor(QPalette::Window, ToQColor(color));
     shapeFontColor_->setPalette(palette);
+}
+
+void TFormZirozuzovezPrint3::LoadPaperForms()
+{
+    document_.Paper.LoadForms();
+    comboPaperSizes_->clear();
+    comboPaperSizes_->addItems(document_.Paper.FormNames);
+    (settings_.Landscape ? radioLandscape_ : radioPortrait_)->setChecked(true);
+    document_.Paper.SelectForm(ToQString(settings_.PaperName), settings_.Landscape);
+    comboPaperSizes_->setCurrentIndex(document_.Paper.GetPaperCode() - 1);
+    ShowPaperSize();
 }
 
 void TFormZirozuzovezPrint3::ShowPaperSize()
@@ -569,10 +629,17 @@ void TFormZirozuzovezPrint3::Navigate(void (TMVPrintPreview::*move)())
 void TFormZirozuzovezPrint3::ButtonPrintClick()
 {
     document_.SetupPrinter();
+    const QString printer = TMVPrintUtils::CurrentPrinter();
     const int pages = document_.Items.GetPageCount();
     TFormPrintJob job(pages, this);
     if (!job.Execute())
         return;
+    if (job.Printer() != printer) {
+        // Another printer has paper forms of its own, and the pages are laid out anew on them.
+        LoadPaperForms();
+        BuildAndPreview();
+        document_.SetupPrinter();
+    }
     const TWaitCursor hourglass;
     document_.Print(job.Printer(), job.FileName(), job.FromPage() - 1, job.ToPage() - 1);
 }

@@ -60,6 +60,8 @@ private:
 
     void FormShow() override;
     void FormHide() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void PanelBottomResize();
 
     QWidget* CreateSelectionPage();
     QWidget* CreateLayoutPage();
@@ -76,6 +78,8 @@ private:
     void StoreLayoutControls();
     void StoreFontControls();
     void ShowFont(const QString& name, int size, TColor color);
+    /// The current printer's forms, with the stored paper and orientation chosen among them.
+    void LoadPaperForms();
     void ShowPaperSize();
     void ShowPageLabel();
     double ZoomFactor() const;
@@ -126,6 +130,11 @@ private:
     QComboBox* comboUnits_ = nullptr;
     QComboBox* comboZoom_ = nullptr;
     QLabel* labelCurrentPage_ = nullptr;
+    QWidget* panelBottom_ = nullptr;
+    /// The zoom, the pages and the job, each kept whole in a row of the bottom bar.
+    std::vector<QWidget*> bottomGroups_;
+    /// The row of each group.
+    std::vector<int> bottomRows_;
 };
 
 } // namespace pelmora

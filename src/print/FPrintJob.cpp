@@ -130,11 +130,17 @@ bool TFormPrintJob::FormCloseQuery(TModalResult result)
         ShowMessage(u"The first page comes after the last."_qs);
         return false;
     }
-    if (TMVPrintUtils::IsPdfPrinter(Printer()) && FileName().empty()) {
+    if (!TMVPrintUtils::IsPdfPrinter(Printer()))
+        return true;
+    if (FileName().empty()) {
         ShowMessage(u"Please choose a file for the PDF."_qs);
         return false;
     }
-    return true;
+    // No is a chance to choose another name.
+    return !FileExists(FileName()) ||
+           MessageDlg(
+               u"The file %1 already exists.\rDo you want to replace it?"_qs.arg(fileName_->text().trimmed()),
+               mtConfirmation, {mrYes, mrNo}) == mrYes;
 }
 
 void TFormPrintJob::ComboPrintersChange()
@@ -151,7 +157,9 @@ void TFormPrintJob::ButtonBrowseClick()
                                                                     .Filter = u"PDF files|*.pdf"_qs,
                                                                     .DefaultExt = u"pdf"_qs,
                                                                     .InitialDir = current.absolutePath(),
-                                                                    .FileName = current.fileName()}))
+                                                                    .FileName = current.fileName(),
+                                                                    // Asked once, when the window closes.
+                                                                    .OverwritePrompt = false}))
         fileName_->setText(*file);
 }
 

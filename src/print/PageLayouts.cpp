@@ -1,5 +1,6 @@
 #include "print/PageLayouts.h"
 
+#include "model/ClassAttributeInstance.h"
 #include "model/ClassAttributes.h"
 #include "model/ClassEntities.h"
 #include "platform/system/Text.h"
@@ -19,10 +20,16 @@ double Millimetres(int hundredths)
     return hundredths / 100.0;
 }
 
-/// The lines of the item's value, trimmed as a whole; none for an empty value.
-std::vector<std::string> ValueLines(const TEntity& entity, const TAttribute& attribute)
+/// Appends the lines of the item's value as they are stored, with their leading blanks and empty last lines;
+/// none for an empty value. The views last until the item changes.
+void AppendValueLines(const TEntity& entity, const TAttribute& attribute,
+                      std::vector<std::string_view>& lines)
 {
-    return SplitLines(entity.ValueText(attribute.Name));
+    const TAttributeInstance* value = entity.FindInstance(attribute.Name);
+    if (!value || value->IsEmpty())
+        return;
+    for (std::string_view text = value->StoredLines(); !text.empty();)
+        lines.push_back(TakeLine(text));
 }
 
 } // namespace
@@ -48,8 +55,7 @@ void TPageLayouts::ReadRows(const TEntity& entity)
         if (!attribute.Printable)
             continue;
         const std::size_t first = lines_.size();
-        for (std::string_view text = entity.ValueText(attribute.Name); !text.empty();)
-            lines_.push_back(TakeLine(text));
+        AppendValueLines(entity, attribute, lines_);
         if (lines_.size() == first && !layout_.PrintEmptyItems)
             continue;
         // An empty value still takes its row, so that its name does not print over the next one.
@@ -152,15 +158,16 @@ void TPageLayouts::LayoutLabelCell(const TEntity& entity, double& x, double& y)
         if (!attribute.Printable)
             continue;
         x = x0;
-        const std::vector<std::string> lines = ValueLines(entity, attribute);
-        const std::string_view firstLine = lines.empty() ? std::string_view() : lines.front();
+        lines_.clear();
+        AppendValueLines(entity, attribute, lines_);
+        const std::string_view firstLine = lines_.empty() ? std::string_view() : lines_.front();
         if (newRow)
             items_.AddTextAt(firstLine, x, y);
         else
             AppendToRow(firstLine, separator);
-        for (std::size_t line = 1; line < lines.size(); ++line) {
+        for (std::size_t line = 1; line < lines_.size(); ++line) {
             y += items_.LineHeight();
-            items_.AddTextAt(lines[line], x, y);
+            items_.AddTextAt(lines_[line], x, y);
         }
         if (attribute.PrintSepIsLineBreak()) {
             y += items_.LineHeight();

@@ -1,5 +1,7 @@
 #include "services/FMVDialerStatus.h"
 
+#include "services/DesktopWindows.h"
+
 #include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
@@ -79,6 +81,7 @@ void TFormMVDialerStatus::FormShow()
 {
     layout()->activate();
     move(screen()->geometry().center() - rect().center());
+    ShowTitleBarOnly(static_cast<TWindowHandle>(winId()));
 }
 
 } // namespace pelmora

@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 
 #include "app/Program.h"
+#include "app/dialogs/WebPages.h"
 #include "app/tray/TrayIcon.h"
 #include "support/FakeOpener.h"
 
@@ -48,6 +49,9 @@ TEST_F(Desktop, HelpOpensTheShippedPages)
     StartWithSample();
     const std::string pages = "file://" + program.Path().string();
     const auto opened = [&] { return opener.NextCall().at(1); };
+    user.Message("File or directory does NOT exist:  " + (program / "help.txt").string());
+    Press(Qt::Key_F1);
+    EXPECT_TRUE(WaitFor([this] { return user.Done(); }));
     WriteBytes(program / "help.txt", "");
     Press(Qt::Key_F1);
     EXPECT_EQ(opened(), program / "help.txt");
@@ -58,6 +62,7 @@ TEST_F(Desktop, HelpOpensTheShippedPages)
     Menu("Manual1").Click();
     EXPECT_EQ(opened(), program / "manual.html");
 
+    WriteBytes(program / "about.html", "");
     user.Message("Start your Web browser and open the Pelmora homepage ?", "Cancel");
     Menu("Pelmorahomepage1").Click();
     user.Message("the Pelmora support page ?", "Yes");
@@ -70,6 +75,35 @@ TEST_F(Desktop, HelpOpensTheShippedPages)
     });
     Menu("About1").Click();
     EXPECT_EQ(opened(), pages + "/about.html#makers");
+}
+
+TEST_F(Desktop, AMissingPageAndAnOpenerThatRefusesArePutIntoWords)
+{
+    FakeOpener opener(1);
+    StartWithSample();
+    user.Message("the Pelmora support page ?", "Yes")
+        .Message("File or directory does NOT exist:  " + (program / "about.html").string());
+    Menu("Pelmorasupport1").Click();
+    EXPECT_TRUE(WaitFor([this] { return user.Done(); }));
+
+    WriteBytes(program / "about.html", "");
+    user.Message("the Pelmora support page ?", "Yes").Message("about.html");
+    Menu("Pelmorasupport1").Click();
+    EXPECT_TRUE(WaitFor([this] { return user.Done(); }));
+    WriteBytes(program / "help.txt", "");
+    user.Message("help.txt");
+    Press(Qt::Key_F1);
+    EXPECT_TRUE(WaitFor([this] { return user.Done(); }));
+}
+
+TEST(ManualWindow, IsKnownByThePagesTitleAloneOrWithTheViewersName)
+{
+    for (const auto& [title, manual] : {std::pair(u"Pelmora manual"_qs, true),
+                                        {u"Pelmora manual \u2014 Mozilla Firefox"_qs, true},
+                                        {u"pelmora MANUAL - Chromium"_qs, true},
+                                        {u"Pelmora manuals"_qs, false},
+                                        {u"Notes on the Pelmora manual"_qs, false}})
+        EXPECT_EQ(IsManualWindowTitle(title), manual) << title.toStdString();
 }
 
 TEST_F(Desktop, UninstallRemovesThePreferencesOnlyAfterYes)

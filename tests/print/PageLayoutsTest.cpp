@@ -131,6 +131,19 @@ TEST_F(PageLayouts, AnEmptyValueTakesARowOnlyWhenEmptyValuesArePrinted)
                     Placed{0, 15, 20 + 7 * lh, "City", true}));
 }
 
+TEST_F(PageLayouts, BothLayoutsPrintAValuesStoredLinesRatherThanItsTrimmedText)
+{
+    AddItem({{"name", "  Ann\r\n\r\n"}, {"street", "Lee"}});
+    layout.PrintItemNames = false;
+    const std::vector<Placed> placed = Build();
+    // The empty last line keeps its row.
+    EXPECT_THAT(placed, testing::ElementsAre(Placed{0, 15, 20, "  Ann"}, Placed{0, 15, 20 + 2 * lh, "Lee"}));
+
+    Attributes->FindByName("name")->PrintSep = 1;
+    layout.PrintLabels = true;
+    EXPECT_THAT(Build(), testing::ElementsAre(Placed{0, 15, 20, "  Ann"}, Placed{0, 15, 20 + lh, "Lee"}));
+}
+
 TEST_F(PageLayouts, AnItemThatDoesNotFitStartsTheNextPageUnlessItIsTheFirst)
 {
     for (int i = 0; i < 7; ++i)

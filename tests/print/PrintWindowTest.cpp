@@ -35,7 +35,12 @@ protected:
             lines.push_back({name, &item});
         }
     }
-    ~PrintWindow() override { TMVPrintUtils::ListPrinters = nullptr; }
+    ~PrintWindow() override
+    {
+        TMVPrintUtils::ListPrinters = nullptr;
+        TMVPrintUtils::ListForms = nullptr;
+        TMVPrintUtils::SetCurrentPrinter({});
+    }
 
     void Open()
     {
@@ -244,6 +249,71 @@ TEST_F(PrintWindow, GivesTheDefaultsBackOnlyWhenAsked)
     EXPECT_TRUE(Layout().UnitsMM);
     Control<QTabWidget>("PageControlOptions").setCurrentIndex(0);
     form->close();
+}
+
+TEST_F(PrintWindow, AsksBeforeItReplacesAFile)
+{
+    Open();
+    const std::filesystem::path file = home / "old.pdf";
+    WriteBytes(file, "kept");
+    const auto printTo = [&](const char* answer) {
+        user.Dialog([&](QWidget& job) {
+                Find<QComboBox>(job, "ComboPrinters").setCurrentText(TMVPrintUtils::PdfPrinterName());
+                Find<QLineEdit>(job, "EditFileName").setText(QString::fromStdString(file.string()));
+                ClickButton(job, "OK");
+                // No leaves the choice open.
+                if (job.isVisible())
+                    ClickButton(job, "Cancel");
+            })
+            .Message("old.pdf already exists.\nDo you want to replace it?", answer);
+        ClickButton(*form, "Print...");
+        EXPECT_TRUE(WaitFor([this] { return user.Done(); }));
+    };
+    printTo("No");
+    EXPECT_EQ(ReadBytes(file), "kept");
+    printTo("Yes");
+    EXPECT_THAT(ReadBytes(file), testing::StartsWith("%PDF"));
+}
+
+TEST_F(PrintWindow, AnotherPrinterInTheJobBringsItsOwnPaperForms)
+{
+    TMVPrintUtils::ListPrinters = [] { return QStringList({u"Wide"_qs, TMVPrintUtils::PdfPrinterName()}); };
+    TMVPrintUtils::ListForms = [](const QString& printer) {
+        return printer == u"Wide"_qs
+                   ? std::vector<TPaperForm>{{u"Tabloid"_qs, 279400, 431800}}
+                   : std::vector<TPaperForm>{{u"A4"_qs, 210000, 297000}, {u"Letter"_qs, 215900, 279400}};
+    };
+    TMVPrintUtils::SetCurrentPrinter(u"Wide"_qs);
+    Open();
+    auto& papers = Control<QComboBox>("ComboPaperSizes");
+    EXPECT_EQ(papers.count(), 1);
+
+    PrintTo(home / "forms.pdf");
+    ASSERT_EQ(papers.count(), 2);
+    EXPECT_EQ(papers.itemText(0), u"A4"_qs);
+    EXPECT_EQ(papers.currentText(), u"Letter"_qs);
+    EXPECT_EQ(Text("LabelPaperSize"), u"8.5 x 11 Inch"_qs);
+}
+
+TEST_F(PrintWindow, ANarrowWindowGivesTheBottomBarMoreRowsRatherThanCutItsControlsShort)
+{
+    Open();
+    const auto whole = [this] {
+        for (const char* name : {"ComboZoom", "LabelCurrentPage", "ButtonPrint", "ButtonClose"}) {
+            const QWidget& control = Control(name);
+            const QRect place(control.mapTo(form.get(), QPoint()), control.size());
+            if (!form->rect().contains(place) || control.width() < control.sizeHint().width())
+                return false;
+        }
+        return true;
+    };
+    for (const int width : {900, 680}) {
+        form->resize(width, 515);
+        EXPECT_TRUE(WaitFor(whole)) << width;
+    }
+    // The buttons have a row of their own.
+    EXPECT_GT(Control("ButtonClose").mapTo(form.get(), QPoint()).y(),
+              Control("LabelCurrentPage").mapTo(form.get(), QPoint()).y());
 }
 
 TEST_F(PrintWindow, WithoutPrinterPrintingTellsHowToGetOne)

@@ -1,6 +1,7 @@
 #include "platform/ui/Application.h"
 
 #include "platform/ui/Font.h"
+#include "platform/ui/WorkArea.h"
 
 #include <QPalette>
 #include <QStyleFactory>
@@ -54,6 +55,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(Prepare(argc),
     setPalette(SystemPalette());
     QToolTip::setPalette(palette());
     setFont(TFont().ToQFont());
+    installEventFilter(new TWorkAreaKeeper(this));
 }
 
 void ProcessMessages()

@@ -109,4 +109,16 @@ void SkipTaskbar(TWindowHandle window, bool skip)
                          {skip, Atom("_NET_WM_STATE_SKIP_TASKBAR"), 0, kFromApplication});
 }
 
+void ShowTitleBarOnly(TWindowHandle window)
+{
+    if (!Connection())
+        return;
+    // The layout of the property and its bits, as window managers read it.
+    enum : std::uint32_t { kFunctions = 1, kDecorations = 2, kMove = 4, kBorder = 2, kTitle = 8 };
+    const std::uint32_t hints[5] = {kFunctions | kDecorations, kMove, kBorder | kTitle, 0, 0};
+    const xcb_atom_t atom = Atom("_MOTIF_WM_HINTS");
+    xcb_change_property(Connection(), XCB_PROP_MODE_REPLACE, window, atom, atom, 32, 5, hints);
+    xcb_flush(Connection());
+}
+
 } // namespace pelmora

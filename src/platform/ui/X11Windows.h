@@ -20,5 +20,9 @@ QString GetWindowTitle(TWindowHandle window);
 void RestoreToForeground(TWindowHandle window);
 /// Asks the window manager to leave a shown window out of the taskbar, or to list it again.
 void SkipTaskbar(TWindowHandle window, bool skip);
+/// Asks the window manager to give a window of our own a border and a title bar only: no buttons and no
+/// window menu, and only to be moved. Qt names the functions of a window but leaves its decorations to the
+/// window manager.
+void ShowTitleBarOnly(TWindowHandle window);
 
 } // namespace pelmora

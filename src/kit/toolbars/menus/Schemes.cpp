@@ -224,6 +224,16 @@ void WriteDetails(TCustomKitMenuStyler& styler, const TFantasyDetails& details)
     selected.SetGradientDirection(details.SelectedDirection);
 }
 
+/// Whidbey keeps the fonts of the scheme before it, but a highlighted item's text must stay readable on its
+/// light selection whatever that scheme was.
+void WriteWhidbeySelection(TSelectedItem& selected)
+{
+    TFont font = selected.Font().WithColor(clBlack);
+    font.Style = {};
+    selected.SetFont(font);
+    selected.SetUseSystemFont(false);
+}
+
 void WriteClassicSideBar(TSideBar& bar)
 {
     bar.SetCaption(u"QVR Menu"_qs);
@@ -297,8 +307,10 @@ void ApplyFantasyScheme(TCustomKitMenuStyler& styler, TFantasyStyle style)
     WriteColumn(styler.IconBar(), kFantasyIconBar, column);
     WriteColumn(styler.Separator(), kFantasySeparator, column);
     styler.IconBar().SetSize(kIconBarSize);
-    if (style == fsWhidbey)
+    if (style == fsWhidbey) {
+        WriteWhidbeySelection(styler.SelectedItem());
         return;
+    }
     WriteDetails(styler, kFantasyDetails[column]);
     WriteSpecialities(styler, style);
     styler.Background().SetImage(style == fsTextured ? MenuTexture() : QImage());

@@ -4,6 +4,7 @@
 #include "support/ui/Ui.h"
 
 #include <QBuffer>
+#include <QImageWriter>
 
 namespace pelmora::glow {
 namespace {
@@ -70,6 +71,18 @@ TEST(Picture, IsStretchedUnlessItIsABmp)
     const QImage image = Painted(20, 20, draw);
     EXPECT_EQ(Ink(image), QRect(2, 2, 8, 8));
     EXPECT_EQ(PixelAt(image, 2, 9), clWhite);
+}
+
+TEST(Picture, LoadsATiff)
+{
+    // Qt reads TIFF through its image-format plugins, which come in a package of their own.
+    ASSERT_TRUE(QImageWriter::supportedImageFormats().contains("tiff"));
+    TGDIPPicture picture;
+    LoadSquare(picture, "TIFF");
+    const QImage image = Painted(20, 20, [&](TCanvas& canvas) { picture.Draw(canvas, {2, 2, 18, 18}); });
+    EXPECT_EQ(picture.Width(), 8);
+    EXPECT_EQ(PixelAt(image, 2, 17), clBlue);
+    EXPECT_EQ(PixelAt(image, 17, 2), clRed);
 }
 
 TEST(Picture, NeverClaimsAnImageThatItLacks)

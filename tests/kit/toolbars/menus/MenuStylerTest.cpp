@@ -145,6 +145,22 @@ TEST(MenuSchemes, WhatASchemeDoesNotNameStaysFromTheOneBefore)
     EXPECT_EQ(fantasy.MenuBorderColor(), TColor(0xC0C0C0));
 }
 
+TEST(MenuSchemes, WhidbeysHighlightedItemIsDarkOnItsLightColourWhateverSchemeCameBefore)
+{
+    std::vector<TFont> fonts;
+    for (const TFantasyStyle before : {fsMacOS, fsSilverFox, fsAquaBlue}) {
+        TKitMenuFantasyStyler styler;
+        styler.SetStyle(before);
+        styler.SetStyle(fsWhidbey);
+        const TSelectedItem& selected = styler.SelectedItem();
+        EXPECT_FALSE(selected.UseSystemFont());
+        const QColor text = ToQColor(selected.Font().Color);
+        EXPECT_GT(ToQColor(selected.Color()).lightness() - text.lightness(), 128) << before;
+        fonts.push_back(selected.Font());
+    }
+    EXPECT_THAT(fonts, testing::Each(fonts.front()));
+}
+
 TEST(MenuSchemes, TheOfficeStylerFollowsStyleCodesAndTheDesktop)
 {
     TKitMenuOfficeStyler styler;
