@@ -224,10 +224,13 @@ void WriteDetails(TCustomKitMenuStyler& styler, const TFantasyDetails& details)
     selected.SetGradientDirection(details.SelectedDirection);
 }
 
-/// Whidbey keeps the fonts of the scheme before it, but a highlighted item's text must stay readable on its
-/// light selection whatever that scheme was.
-void WriteWhidbeySelection(TSelectedItem& selected)
+/// Whidbey keeps the fonts of the scheme before it, but their text must stay readable on its light colours
+/// whatever that scheme was: white or pale grey text would vanish there.
+void WriteWhidbeyFonts(TCustomKitMenuStyler& styler)
 {
+    styler.SetFont(styler.Font().WithColor(clBlack));
+    styler.RootItem().SetFont(styler.RootItem().Font().WithColor(clBlack));
+    TSelectedItem& selected = styler.SelectedItem();
     TFont font = selected.Font().WithColor(clBlack);
     font.Style = {};
     selected.SetFont(font);
@@ -308,7 +311,7 @@ void ApplyFantasyScheme(TCustomKitMenuStyler& styler, TFantasyStyle style)
     WriteColumn(styler.Separator(), kFantasySeparator, column);
     styler.IconBar().SetSize(kIconBarSize);
     if (style == fsWhidbey) {
-        WriteWhidbeySelection(styler.SelectedItem());
+        WriteWhidbeyFonts(styler);
         return;
     }
     WriteDetails(styler, kFantasyDetails[column]);

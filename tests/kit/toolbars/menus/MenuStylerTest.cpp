@@ -145,17 +145,21 @@ TEST(MenuSchemes, WhatASchemeDoesNotNameStaysFromTheOneBefore)
     EXPECT_EQ(fantasy.MenuBorderColor(), TColor(0xC0C0C0));
 }
 
-TEST(MenuSchemes, WhidbeysHighlightedItemIsDarkOnItsLightColourWhateverSchemeCameBefore)
+TEST(MenuSchemes, WhidbeysTextIsDarkOnItsLightColoursWhateverSchemeCameBefore)
 {
+    const auto darkOn = [](TColor text, TColor colour) {
+        return ToQColor(colour).lightness() - ToQColor(text).lightness() > 128;
+    };
     std::vector<TFont> fonts;
-    for (const TFantasyStyle before : {fsMacOS, fsSilverFox, fsAquaBlue}) {
+    for (const TFantasyStyle before : {fsMacOS, fsSilverFox, fsAquaBlue, fsArctic}) {
         TKitMenuFantasyStyler styler;
         styler.SetStyle(before);
         styler.SetStyle(fsWhidbey);
         const TSelectedItem& selected = styler.SelectedItem();
         EXPECT_FALSE(selected.UseSystemFont());
-        const QColor text = ToQColor(selected.Font().Color);
-        EXPECT_GT(ToQColor(selected.Color()).lightness() - text.lightness(), 128) << before;
+        EXPECT_TRUE(darkOn(selected.Font().Color, selected.Color())) << before;
+        EXPECT_TRUE(darkOn(styler.Font().Color, styler.Background().Color())) << before;
+        EXPECT_TRUE(darkOn(styler.RootItem().Font().Color, styler.RootItem().Color())) << before;
         fonts.push_back(selected.Font());
     }
     EXPECT_THAT(fonts, testing::Each(fonts.front()));
