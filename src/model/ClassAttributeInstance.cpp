@@ -2,11 +2,87 @@
 
 #include "model/ClassAttributes.h"
 #include "model/Markup.h"
+#include "platform/system/CaseFolding.h"
 #include "platform/system/Text.h"
 #include "storage/ClassZTTextFile.h"
 #include "storage/ZTStringUtil.h"
 
 namespace pelmora {
+
+namespace {
+
+bool IsAscii(std::string_view text)
+{
+    unsigned char bits = 0;
+    for (const char c : text)
+        bits |= static_cast<unsigned char>(c);
+    return bits < 0x80;
+}
+
+/// Whether the folded ASCII needle is among the bytes read as ASCII. It notes on the way whether they go
+/// beyond ASCII, so that nearly every value is read once.
+bool FindFoldedAscii(std::string_view needle, std::string_view value, bool& beyondAscii)
+{
+    unsigned char bits = 0;
+    std::size_t i = 0;
+    for (; i + needle.size() <= value.size(); ++i) {
+        bits |= static_cast<unsigned char>(value[i]);
+        if (LowerCase(value[i]) == needle.front() && StartsText(needle, value.substr(i)))
+            return true;
+    }
+    for (; i < value.size(); ++i)
+        bits |= static_cast<unsigned char>(value[i]);
+    beyondAscii = bits >= 0x80;
+    return false;
+}
+
+/// The text as shown, in UTF-8, and folded unless case matters.
+void ShownText(std::string_view bytes, bool caseSensitive, std::string& shown)
+{
+    const std::string converted = IsValidUtf8(bytes) ? std::string() : ToUtf8(bytes);
+    const std::string_view utf8 = converted.empty() ? bytes : converted;
+    if (caseSensitive)
+        shown.assign(utf8);
+    else
+        FoldCase(utf8, shown);
+}
+
+} // namespace
+
+TSearchText::TSearchText(std::string_view text, bool caseSensitive, bool fromStart)
+    : caseSensitive_(caseSensitive), fromStart_(fromStart)
+{
+    ShownText(text, caseSensitive, needle_);
+    needleIsAscii_ = IsAscii(needle_);
+}
+
+bool TSearchText::FoundIn(std::string_view value) const
+{
+    if (needle_.empty())
+        return false;
+    // ASCII stays in place when a text is shown and folded: a hit among the bytes is a hit, and a value of
+    // ASCII alone holds no other.
+    bool beyondAscii = false;
+    if (needleIsAscii_ && FoundAmongBytes(value, beyondAscii))
+        return true;
+    if (!needleIsAscii_)
+        beyondAscii = !IsAscii(value);
+    if (!beyondAscii)
+        return false;
+    ShownText(value, caseSensitive_, shown_);
+    return fromStart_ ? shown_.starts_with(needle_) : shown_.find(needle_) != std::string::npos;
+}
+
+bool TSearchText::FoundAmongBytes(std::string_view value, bool& beyondAscii) const
+{
+    if (!fromStart_ && !caseSensitive_)
+        return FindFoldedAscii(needle_, value, beyondAscii);
+    const bool found = !fromStart_      ? value.find(needle_) != std::string_view::npos
+                       : caseSensitive_ ? value.starts_with(needle_)
+                                        : StartsText(needle_, value);
+    beyondAscii = !found && !IsAscii(value);
+    return found;
+}
 
 void TAttributeInstance::SetAttributeName(std::string_view name)
 {
@@ -57,8 +133,7 @@ std::string TAttributeInstance::Caption() const
 
 bool TAttributeInstance::Match(std::string_view text, bool caseSensitive, bool fromStart) const
 {
-    const std::string_view searched = fromStart ? TextView().substr(0, text.size()) : TextView();
-    return caseSensitive ? Contains(text, searched) : ContainsCI(text, searched);
+    return Match(TSearchText(text, caseSensitive, fromStart));
 }
 
 std::string TAttributeInstance::AsHtml() const

@@ -9,6 +9,27 @@ namespace pelmora {
 class TAttribute;
 class TZTTextFile;
 
+/// The text of a search, prepared once for the many values that it tests. It is compared with each value
+/// as the windows show it, and without a match of case it ignores case in every alphabet.
+class TSearchText {
+public:
+    TSearchText(std::string_view text, bool caseSensitive, bool fromStart);
+
+    /// Whether the value's bytes hold the text, or begin with it. An empty text is found nowhere.
+    bool FoundIn(std::string_view value) const;
+
+private:
+    /// For a needle of ASCII: looks among the bytes, and tells whether they go beyond ASCII.
+    bool FoundAmongBytes(std::string_view value, bool& beyondAscii) const;
+
+    std::string needle_;
+    bool needleIsAscii_;
+    bool caseSensitive_;
+    bool fromStart_;
+    /// Spares a fresh buffer for every value beyond ASCII.
+    mutable std::string shown_;
+};
+
 /// One value of one item: the lines typed for one attribute.
 /// It knows the attribute only by name, so it outlives the definition and is still saved.
 class TAttributeInstance {
@@ -38,6 +59,7 @@ public:
 
     /// An empty text never matches.
     bool Match(std::string_view text, bool caseSensitive, bool fromStart) const;
+    bool Match(const TSearchText& text) const { return text.FoundIn(TextView()); }
     /// The escaped text, in an anchor when it is a link or its attribute makes it one.
     std::string AsHtml() const;
 

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// Case in every alphabet, for searching what the user sees. Names in stored files keep to the ASCII folding
+/// of Text.h, which those files rely on.
+namespace pelmora {
+
+/// Unicode's simple case folding: one character for one, so "Å" and "å" become the same.
+char32_t FoldCase(char32_t code);
+
+/// Replaces `folded` by the valid UTF-8 text with each character folded.
+void FoldCase(std::string_view utf8, std::string& folded);
+
+} // namespace pelmora
