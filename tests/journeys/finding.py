@@ -8,11 +8,12 @@ ASTROEM = ("Åsa Åström", PEOPLE[1][1])
 
 
 class Finding(Journey):
-    def find(self, text):
+    def find(self, text, then=BOOK_TITLE):
+        """Searches from the main window, which a message may cover at once."""
         self.user.keys("ctrl+f")
         self.user.expect("Find")
         self.user.type(f"{text}\n")
-        self.user.expect(BOOK_TITLE)
+        self.user.expect(then)
 
     def test_find_ignores_encoding_and_case_in_every_alphabet(self):
         self.start_with_people()
@@ -27,8 +28,8 @@ class Finding(Journey):
         self.expect_listed([MUELLER])
         self.find("ÅSTRÖM")
         self.expect_listed([ASTROEM])
-        self.find("ÅSA ÅSTRÖN")
-        self.answer(MESSAGE, "Return")
+        self.find("ÅSA ÅSTRÖN", then=MESSAGE)
+        self.user.keys("Return")
         self.quit()
 
 
