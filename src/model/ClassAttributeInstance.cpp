@@ -19,21 +19,12 @@ bool IsAscii(std::string_view text)
     return bits < 0x80;
 }
 
-/// Whether the folded ASCII needle is among the bytes read as ASCII. It notes on the way whether they go
-/// beyond ASCII, so that nearly every value is read once.
-bool FindFoldedAscii(std::string_view needle, std::string_view value, bool& beyondAscii)
+/// For a needle of ASCII, the bytes read as ASCII.
+bool FoundAmongBytes(std::string_view needle, std::string_view value, bool caseSensitive, bool fromStart)
 {
-    unsigned char bits = 0;
-    std::size_t i = 0;
-    for (; i + needle.size() <= value.size(); ++i) {
-        bits |= static_cast<unsigned char>(value[i]);
-        if (LowerCase(value[i]) == needle.front() && StartsText(needle, value.substr(i)))
-            return true;
-    }
-    for (; i < value.size(); ++i)
-        bits |= static_cast<unsigned char>(value[i]);
-    beyondAscii = bits >= 0x80;
-    return false;
+    if (caseSensitive)
+        return fromStart ? value.starts_with(needle) : value.find(needle) != std::string_view::npos;
+    return fromStart ? StartsText(needle, value) : FindText(needle, value) != std::string_view::npos;
 }
 
 /// The text as shown, in UTF-8, and folded unless case matters.
@@ -54,34 +45,26 @@ TSearchText::TSearchText(std::string_view text, bool caseSensitive, bool fromSta
 {
     ShownText(text, caseSensitive, needle_);
     needleIsAscii_ = IsAscii(needle_);
+    foldsFromBeyondAscii_ = !caseSensitive && std::ranges::any_of(needle_, FoldsFromBeyondAscii);
 }
 
 bool TSearchText::FoundIn(std::string_view value) const
 {
     if (needle_.empty())
         return false;
-    // ASCII stays in place when a text is shown and folded: a hit among the bytes is a hit, and a value of
-    // ASCII alone holds no other.
-    bool beyondAscii = false;
-    if (needleIsAscii_ && FoundAmongBytes(value, beyondAscii))
-        return true;
-    if (!needleIsAscii_)
-        beyondAscii = !IsAscii(value);
-    if (!beyondAscii)
+    // Showing and folding leave ASCII in place and turn nothing else into it, but for the few characters
+    // that foldsFromBeyondAscii_ looks out for; so for a needle of ASCII the bytes alone tell, and a value of
+    // ASCII alone cannot hold any other needle.
+    if (needleIsAscii_) {
+        if (FoundAmongBytes(needle_, value, caseSensitive_, fromStart_))
+            return true;
+        if (!foldsFromBeyondAscii_)
+            return false;
+    }
+    if (IsAscii(value))
         return false;
     ShownText(value, caseSensitive_, shown_);
     return fromStart_ ? shown_.starts_with(needle_) : shown_.find(needle_) != std::string::npos;
-}
-
-bool TSearchText::FoundAmongBytes(std::string_view value, bool& beyondAscii) const
-{
-    if (!fromStart_ && !caseSensitive_)
-        return FindFoldedAscii(needle_, value, beyondAscii);
-    const bool found = !fromStart_      ? value.find(needle_) != std::string_view::npos
-                       : caseSensitive_ ? value.starts_with(needle_)
-                                        : StartsText(needle_, value);
-    beyondAscii = !found && !IsAscii(value);
-    return found;
 }
 
 void TAttributeInstance::SetAttributeName(std::string_view name)

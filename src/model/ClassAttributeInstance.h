@@ -19,11 +19,10 @@ public:
     bool FoundIn(std::string_view value) const;
 
 private:
-    /// For a needle of ASCII: looks among the bytes, and tells whether they go beyond ASCII.
-    bool FoundAmongBytes(std::string_view value, bool& beyondAscii) const;
-
     std::string needle_;
     bool needleIsAscii_;
+    /// The needle holds a letter that a character beyond ASCII folds to, so that a value may hide it.
+    bool foldsFromBeyondAscii_;
     bool caseSensitive_;
     bool fromStart_;
     /// Spares a fresh buffer for every value beyond ASCII.

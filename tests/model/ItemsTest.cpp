@@ -64,6 +64,8 @@ TEST_F(Values, AreSearchedAsTheyAreShownInEveryAlphabet)
         {"ÅSTRÖM", "åström", true, false, false},
         {"Ιωάννης Παπαδόπουλος", "ΠΑΠΑΔΌΠΟΥΛΟΣ", false, false, true},
         {"Сергей Иванов", "иВАНОВ", false, false, true},
+        {"Mr \u017Fmith", "SMITH", false, false, true},
+        {"Mr \u017Fmith", "smith", true, false, false},
         {"Muller", "Müller", false, false, false},
         {"Müller", "Muller", false, false, false},
         {"Åström", "", false, false, false},

@@ -126,6 +126,21 @@ char32_t FoldCase(char32_t code)
     return folds ? static_cast<char32_t>(static_cast<int>(code) + run->Delta) : code;
 }
 
+bool FoldsFromBeyondAscii(char c)
+{
+    static const std::string targets = [] {
+        std::string ascii;
+        for (const TFoldRun& run : kFoldRuns) {
+            for (char32_t code = run.First; code <= run.Last; code += run.Stride) {
+                if (FoldCase(code) < 0x80)
+                    ascii += static_cast<char>(FoldCase(code));
+            }
+        }
+        return ascii;
+    }();
+    return targets.find(c) != std::string::npos;
+}
+
 void FoldCase(std::string_view utf8, std::string& folded)
 {
     folded.clear();

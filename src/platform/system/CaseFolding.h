@@ -10,6 +10,9 @@ namespace pelmora {
 /// Unicode's simple case folding: one character for one, so "Å" and "å" become the same.
 char32_t FoldCase(char32_t code);
 
+/// Whether a character beyond ASCII folds to this ASCII one, as the long s does to "s".
+bool FoldsFromBeyondAscii(char c);
+
 /// Replaces `folded` by the valid UTF-8 text with each character folded.
 void FoldCase(std::string_view utf8, std::string& folded);
 
