@@ -7,12 +7,18 @@ MUELLER = ("Hans Müller", PEOPLE[0][1])
 ASTROEM = ("Åsa Åström", PEOPLE[1][1])
 
 
+# `xdotool type` gives these capitals in lower case.
+CAPITALS = {"Å": "shift+Aring", "Ö": "shift+Odiaeresis"}
+
+
 class Finding(Journey):
     def find(self, text, then=BOOK_TITLE):
         """Searches from the main window, which a message may cover at once."""
         self.user.keys("ctrl+f")
         self.user.expect("Find")
-        self.user.type(f"{text}\n")
+        for character in text:
+            self.user.keys(CAPITALS[character]) if character in CAPITALS else self.user.type(character)
+        self.user.keys("Return")
         self.user.expect(then)
 
     def test_find_ignores_encoding_and_case_in_every_alphabet(self):
