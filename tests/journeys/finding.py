@@ -6,7 +6,6 @@ from journey import BOOK_TITLE, MESSAGE, PEOPLE, Journey, run
 MUELLER = ("Hans Müller", PEOPLE[0][1])
 ASTROEM = ("Åsa Åström", PEOPLE[1][1])
 
-
 # `xdotool type` gives these capitals in lower case.
 CAPITALS = {"Å": "shift+Aring", "Ö": "shift+Odiaeresis"}
 
