@@ -1,8 +1,9 @@
-// Splits arbitrary text into lines and fields. The first byte picks the separator and the second the text
+// Splits arbitrary text into records and fields. The first byte picks the separator and the second the text
 // qualifier; every field must be whole and every strip must shrink.
 #include "Scratch.h"
 
 #include "app/exchange/formats/classCSVLineImporter.h"
+#include "platform/system/Exception.h"
 
 using namespace pelmora;
 using namespace pelmora::fuzz;
@@ -19,7 +20,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     for (std::string_view text = AsText(data + 2, size - 2); !text.empty();) {
         const std::size_t before = text.size();
-        importer.ReadLine(text);
+        try {
+            importer.ReadLine(text);
+        } catch (const Exception&) {
+            // A field that the qualifier opened runs to the end, which fails the whole import.
+            return 0;
+        }
         Expect(text.size() < before, "reading a line took nothing");
         std::size_t length = 0;
         for (int index = -1; index <= importer.FieldCount(); ++index) {

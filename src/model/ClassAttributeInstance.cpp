@@ -2,11 +2,70 @@
 
 #include "model/ClassAttributes.h"
 #include "model/Markup.h"
+#include "platform/system/CaseFolding.h"
 #include "platform/system/Text.h"
 #include "storage/ClassZTTextFile.h"
 #include "storage/ZTStringUtil.h"
 
 namespace pelmora {
+
+namespace {
+
+bool IsAscii(std::string_view text)
+{
+    unsigned char bits = 0;
+    for (const char c : text)
+        bits |= static_cast<unsigned char>(c);
+    return bits < 0x80;
+}
+
+/// For a needle of ASCII, the bytes read as ASCII.
+bool FoundAmongBytes(std::string_view needle, std::string_view value, bool caseSensitive, bool fromStart)
+{
+    if (caseSensitive)
+        return fromStart ? value.starts_with(needle) : value.find(needle) != std::string_view::npos;
+    return fromStart ? StartsText(needle, value) : FindText(needle, value) != std::string_view::npos;
+}
+
+/// The text as shown, in UTF-8, and folded unless case matters.
+void ShownText(std::string_view bytes, bool caseSensitive, std::string& shown)
+{
+    const std::string converted = IsValidUtf8(bytes) ? std::string() : ToUtf8(bytes);
+    const std::string_view utf8 = converted.empty() ? bytes : converted;
+    if (caseSensitive)
+        shown.assign(utf8);
+    else
+        FoldCase(utf8, shown);
+}
+
+} // namespace
+
+TSearchText::TSearchText(std::string_view text, bool caseSensitive, bool fromStart)
+    : caseSensitive_(caseSensitive), fromStart_(fromStart)
+{
+    ShownText(text, caseSensitive, needle_);
+    needleIsAscii_ = IsAscii(needle_);
+    foldsFromBeyondAscii_ = !caseSensitive && std::ranges::any_of(needle_, FoldsFromBeyondAscii);
+}
+
+bool TSearchText::FoundIn(std::string_view value) const
+{
+    if (needle_.empty())
+        return false;
+    // Showing and folding leave ASCII in place and turn nothing else into it, but for the few characters
+    // that foldsFromBeyondAscii_ looks out for; so for a needle of ASCII the bytes alone tell, and a value of
+    // ASCII alone cannot hold any other needle.
+    if (needleIsAscii_) {
+        if (FoundAmongBytes(needle_, value, caseSensitive_, fromStart_))
+            return true;
+        if (!foldsFromBeyondAscii_)
+            return false;
+    }
+    if (IsAscii(value))
+        return false;
+    ShownText(value, caseSensitive_, shown_);
+    return fromStart_ ? shown_.starts_with(needle_) : shown_.find(needle_) != std::string::npos;
+}
 
 void TAttributeInstance::SetAttributeName(std::string_view name)
 {
@@ -57,8 +116,7 @@ std::string TAttributeInstance::Caption() const
 
 bool TAttributeInstance::Match(std::string_view text, bool caseSensitive, bool fromStart) const
 {
-    const std::string_view searched = fromStart ? TextView().substr(0, text.size()) : TextView();
-    return caseSensitive ? Contains(text, searched) : ContainsCI(text, searched);
+    return Match(TSearchText(text, caseSensitive, fromStart));
 }
 
 std::string TAttributeInstance::AsHtml() const

@@ -9,6 +9,26 @@ namespace pelmora {
 class TAttribute;
 class TZTTextFile;
 
+/// The text of a search, prepared once for the many values that it tests. It is compared with each value
+/// as the windows show it, and without a match of case it ignores case in every alphabet.
+class TSearchText {
+public:
+    TSearchText(std::string_view text, bool caseSensitive, bool fromStart);
+
+    /// Whether the value's bytes hold the text, or begin with it. An empty text is found nowhere.
+    bool FoundIn(std::string_view value) const;
+
+private:
+    std::string needle_;
+    bool needleIsAscii_;
+    /// The needle holds a letter that a character beyond ASCII folds to, so that a value may hide it.
+    bool foldsFromBeyondAscii_;
+    bool caseSensitive_;
+    bool fromStart_;
+    /// Spares a fresh buffer for every value beyond ASCII.
+    mutable std::string shown_;
+};
+
 /// One value of one item: the lines typed for one attribute.
 /// It knows the attribute only by name, so it outlives the definition and is still saved.
 class TAttributeInstance {
@@ -40,6 +60,7 @@ public:
 
     /// An empty text never matches.
     bool Match(std::string_view text, bool caseSensitive, bool fromStart) const;
+    bool Match(const TSearchText& text) const { return text.FoundIn(TextView()); }
     /// The escaped text, in an anchor when it is a link or its attribute makes it one.
     std::string AsHtml() const;
 

@@ -96,8 +96,9 @@ bool TEntities::Filter(std::string_view text, std::string_view category, std::st
     if (!viewList_)
         throw Exception("TEntities.Filter: object has no view list");
     viewList_->Clear();
+    const TSearchText searched(text, caseSensitive, fromStart);
     for (TEntity& item : *this) {
-        if (item.InCategory(category) && item.Matches(text, attrName, caseSensitive, fromStart))
+        if (item.InCategory(category) && item.Matches(searched, attrName))
             viewList_->AddExisting(item);
     }
     return viewList_->Count() > 0;

@@ -57,6 +57,7 @@ public:
 
     /// Searches the values whose attributes are defined: all, or that of the given normalised name.
     bool Matches(std::string_view text, std::string_view attrName, bool caseSensitive, bool fromStart) const;
+    bool Matches(const TSearchText& text, std::string_view attrName) const;
     /// The first lines of the first visible values, or "<no name>".
     std::string DisplayName() const;
     /// The visible values in the order of their attributes, joined by CR LF.
@@ -71,9 +72,10 @@ private:
     std::vector<std::unique_ptr<TAttributeInstance>> values_;
     std::vector<std::string> categories_;
     TZirozuzOvez* book_ = nullptr;
-    /// How many attributes, from the first, DisplayName has read. Reading a value brings it into being,
-    /// which only AsText can tell; this count stands in for those empty values.
-    mutable int attributesRead_ = 0;
+    /// The attributes without a value that DisplayName has read. Reading a value brings it into being, which
+    /// only AsText can tell; these names stand in for those empty values, and keep to their attributes
+    /// when the attributes are put in another order.
+    mutable std::vector<std::string> emptyValuesRead_;
 };
 
 /// Frees an item only for the list that owns it.

@@ -14,7 +14,7 @@ void TEntity::Assign(const TEntity& source)
     ID = source.ID;
     book_ = source.book_;
     categories_ = source.categories_;
-    attributesRead_ = source.attributesRead_;
+    emptyValuesRead_ = source.emptyValuesRead_;
     values_.clear();
     values_.reserve(source.values_.size());
     for (const auto& value : source.values_)
@@ -113,10 +113,15 @@ void TEntity::RemoveCategory(std::string_view name)
 bool TEntity::Matches(std::string_view text, std::string_view attrName, bool caseSensitive,
                       bool fromStart) const
 {
+    return Matches(TSearchText(text, caseSensitive, fromStart), attrName);
+}
+
+bool TEntity::Matches(const TSearchText& text, std::string_view attrName) const
+{
     // Looking up the definition is the dearest test, so it is left for the hits.
     return std::ranges::any_of(values_, [&](const auto& value) {
-        return (attrName.empty() || value->AttributeName() == attrName) &&
-               value->Match(text, caseSensitive, fromStart) && value->Definition();
+        return (attrName.empty() || value->AttributeName() == attrName) && value->Match(text) &&
+               value->Definition();
     });
 }
 
@@ -125,11 +130,11 @@ std::string TEntity::DisplayName() const
     const int places = (book_ ? book_ : ZirozuzOvez)->CountListAtt;
     std::string name;
     int placesUsed = 0;
-    int read = 0;
     for (const TAttribute& attribute : *Attributes) {
-        ++read;
+        const TAttributeInstance* value = FindInstance(attribute.Name);
+        if (!value && std::ranges::find(emptyValuesRead_, attribute.Name) == emptyValuesRead_.end())
+            emptyValuesRead_.push_back(attribute.Name);
         if (attribute.Visible) {
-            const TAttributeInstance* value = FindInstance(attribute.Name);
             const std::string_view line = value ? value->FirstLine() : std::string_view();
             if (!Trim(line).empty())
                 name.append(name.empty() ? "" : ", ").append(line);
@@ -138,7 +143,6 @@ std::string TEntity::DisplayName() const
         if (placesUsed >= places && !name.empty())
             break;
     }
-    attributesRead_ = std::max(attributesRead_, read);
     return name.empty() ? "<no name>" : std::string(Trim(name));
 }
 
@@ -149,8 +153,8 @@ std::string TEntity::AsText(bool withCaptions) const
         if (attribute && attribute->Visible)
             slots[attribute->Index()] = (withCaptions ? attribute->Caption + ": " : "").append(text);
     };
-    for (int index = 0; index < std::min(attributesRead_, Attributes->Count()); ++index)
-        fill(&Attributes->GetItems(index), "");
+    for (const std::string& name : emptyValuesRead_)
+        fill(Attributes->FindByName(name), "");
     for (const auto& value : values_)
         fill(value->Definition(), value->TextView());
 

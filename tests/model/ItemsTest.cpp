@@ -42,6 +42,41 @@ TEST_F(Values, BecomeSafeHtml)
         EXPECT_EQ(AddItem({{attribute, text}}).GetInstance(0).AsHtml(), html);
 }
 
+TEST_F(Values, AreSearchedAsTheyAreShownInEveryAlphabet)
+{
+    const struct {
+        const char* Value;
+        const char* Text;
+        bool CaseSensitive;
+        bool FromStart;
+        bool Found;
+    } cases[] = {
+        {"Smith", "SMI", false, false, true},
+        {"Smith", "SMI", true, false, false},
+        {"Smith", "mit", false, true, false},
+        {"Smith", "mit", false, false, true},
+        // Windows-1252, as an old book holds it.
+        {"M\xFCller", "Müller", true, true, true},
+        {"M\xFCller", "MÜLLER", false, false, true},
+        {"M\xFCller", "MÜLLER", true, false, false},
+        {"Åström", "ÅSTRÖM", false, true, true},
+        {"Åström", "sTRÖ", false, false, true},
+        {"ÅSTRÖM", "åström", true, false, false},
+        {"Ιωάννης Παπαδόπουλος", "ΠΑΠΑΔΌΠΟΥΛΟΣ", false, false, true},
+        {"Сергей Иванов", "иВАНОВ", false, false, true},
+        {"Mr \u017Fmith", "SMITH", false, false, true},
+        {"Mr \u017Fmith", "smith", true, false, false},
+        {"Muller", "Müller", false, false, false},
+        {"Müller", "Muller", false, false, false},
+        {"Åström", "", false, false, false},
+    };
+    TAttributeInstance value;
+    for (const auto& [text, searched, caseSensitive, fromStart, found] : cases) {
+        value.SetText(text);
+        EXPECT_EQ(value.Match(searched, caseSensitive, fromStart), found) << text << " / " << searched;
+    }
+}
+
 TEST(Markup, IsAsciiForAnyBytes)
 {
     EXPECT_EQ(EscapeMarkup("é€😀"), "&#233;&#8364;&#128512;");
@@ -69,6 +104,12 @@ TEST_F(Items, AsTextFollowsTheAttributesAndCaptionsWhatHasBeenRead)
     item.DisplayName();
     EXPECT_EQ(item.AsText(true), "last: \r\nfirst: A\r\nB\r\nweb: a.org");
     EXPECT_EQ(item.AsText(false), "A\r\nB\r\na.org");
+
+    // An empty value keeps its caption when the attributes are put in another order.
+    TEntity& other = AddItem({{"first", "C"}});
+    other.DisplayName();
+    Attributes->Move(3, 0);
+    EXPECT_EQ(other.AsText(true), "last: \r\nfirst: C");
 }
 
 TEST_F(Items, JoinOnlyCategoriesThatTheBookDefines)

@@ -77,20 +77,25 @@ private:
         WriteLine();
     }
 
+    /// A qualified field keeps the value's line breaks, as readers of such files expect. Without a
+    /// qualifier an item must take one line, so a blank joins the lines of a value.
     void WriteField(std::string_view value)
     {
-        const bool qualified = qualifier_ != kNoQualifier;
-        if (qualified)
-            text_ += qualifier_;
-        for (const char c : value) {
-            if (qualified && c == qualifier_)
-                text_ += c;
-            // An item takes one line, so the lines of a value run together.
-            if (c != '\r' && c != '\n')
-                text_ += c;
+        if (qualifier_ == kNoQualifier) {
+            for (std::string_view rest = value; !rest.empty();) {
+                text_ += TakeLine(rest);
+                if (!rest.empty())
+                    text_ += ' ';
+            }
+            return;
         }
-        if (qualified)
-            text_ += qualifier_;
+        text_ += qualifier_;
+        for (const char c : value) {
+            if (c == qualifier_)
+                text_ += c;
+            text_ += c;
+        }
+        text_ += qualifier_;
     }
 
     char separator_;

@@ -19,7 +19,9 @@ public:
 
     /// An empty line has no fields. Without a qualifier the fields stay untrimmed.
     void ParseLine(std::string_view line);
-    /// Takes the first line off the text and parses it.
+    /// Takes the first record off the text and parses it. A record is a line; with a qualifier, a field that
+    /// opens with it runs on across line ends to its closing qualifier, and keeps those line breaks.
+    /// Throws when such a field is still open at the end of the text.
     void ReadLine(std::string_view& text);
 
     int FieldCount() const { return static_cast<int>(Fields.size()); }

@@ -52,6 +52,7 @@ protected:
 };
 
 constexpr const char* kAwkward = "\"Zoë\", 'Иван';\t<b>&amp; ]]> 😀\"";
+constexpr const char* kAddress = "Hauptstraße 5\r\n\r\n  10115 Berlin";
 
 TEST(Splitter, SplitsAndStripsFields)
 {
@@ -77,6 +78,57 @@ TEST(Splitter, SplitsAndStripsFields)
     }
 }
 
+TEST(Splitter, RunsAQualifiedFieldOnAcrossLineEnds)
+{
+    const struct {
+        char Qualifier;
+        const char* Text;
+        std::vector<Texts> Records;
+    } cases[] = {
+        {'"', "\"a\r\nb\",c\r\nd", {{"a\r\nb", "c"}, {"d"}}},
+        {' ', "\"a\r\nb\",c\r\nd", {{"\"a"}, {"b\"", "c"}, {"d"}}},
+        {'"', " \"1\n\n2\n\" ,\"say \"\"hi\r\n\"\"\"\n\nx", {{"1\n\n2\n", "say \"hi\r\n\""}, {}, {"x"}}},
+        {'\'', "O'Neill,x\r\nyz'", {{"O'Neill,x"}, {"yz'"}}},
+        {'"', "a\"b,\"c\"d\ne", {{"a\"b,\"c\"d"}, {"e"}}},
+    };
+    TCSVLineImporter splitter;
+    for (const auto& each : cases) {
+        splitter.TextQualifier = each.Qualifier;
+        std::vector<Texts> records;
+        for (std::string_view text = each.Text; !text.empty();) {
+            splitter.ReadLine(text);
+            records.push_back(splitter.Fields);
+        }
+        EXPECT_EQ(records, each.Records) << each.Text;
+    }
+    std::string_view open = "a\n\"b,c\nd";
+    splitter.TextQualifier = '"';
+    splitter.ReadLine(open);
+    EXPECT_EQ(ErrorOf([&] { splitter.ReadLine(open); }),
+              "The file ends inside a field that begins with the text qualifier.");
+}
+
+TEST_F(Formats, AContactExportBecomesOneItemPerRecord)
+{
+    WriteBytes(choices.File, "\xEF\xBB\xBFName,Address,Phone\r\n"
+                             "\"Jónsdóttir, Guðrún\",\"Laugavegur 12\r\n101 Reykjavík\",+354 555 1234\r\n"
+                             "Lind,\"Storgatan 3\r\n\r\n111 22 Stockholm\",\"+46 8 123, ext. 4\"\r\n"
+                             "\"Ng\",,\r\n"
+                             "\"Weber, Jan\",\"Hauptstraße 5\n10115 Berlin\",030 1234\r\n");
+    choices.Separator = ',';
+    Choose({"last", "first", "web"});
+    ImportFile(choices, book.Entities);
+
+    EXPECT_THAT(Names(book.Entities), ElementsAre("Name", "Jónsdóttir, Guðrún", "Lind", "Ng", "Weber, Jan"));
+    const TEntity& anna = book.Entities.GetItems(1);
+    EXPECT_THAT(anna.FindInstance("first")->Lines(), ElementsAre("Laugavegur 12", "101 Reykjavík"));
+    EXPECT_EQ(anna.ValueText("web"), "+354 555 1234");
+    EXPECT_THAT(book.Entities.GetItems(2).FindInstance("first")->Lines(),
+                ElementsAre("Storgatan 3", "", "111 22 Stockholm"));
+    EXPECT_EQ(book.Entities.GetItems(2).ValueText("web"), "+46 8 123, ext. 4");
+    EXPECT_EQ(book.Entities.GetItems(4).ValueText("first"), "Hauptstraße 5\r\n10115 Berlin");
+}
+
 TEST_F(Formats, EveryLineBecomesAnItemWithTheCheckedColumns)
 {
     WriteBytes(choices.File, "\xEF\xBB\xBF\"x\";y;z;surplus\r\n\nshort");
@@ -94,9 +146,9 @@ TEST_F(Formats, EveryLineBecomesAnItemWithTheCheckedColumns)
 
 TEST_F(Formats, DelimitedTextTravelsToPythonAndBack)
 {
-    Choose({"last", "", "first"});
+    Choose({"last", "", "first", "web"});
     // The second value is in Windows-1252, as in an old book.
-    AddItem({{"last", kAwkward}, {"first", "Ren\xE9"}});
+    AddItem({{"last", kAwkward}, {"first", "Ren\xE9"}, {"web", kAddress}});
     for (const char separator : {',', ';', '\t'}) {
         for (const char qualifier : {'"', '\''}) {
             choices.Separator = separator;
@@ -108,13 +160,14 @@ TEST_F(Formats, DelimitedTextTravelsToPythonAndBack)
                              "print('|'.join(row), end='')\n"
                              "with open('data', 'w', newline='', encoding='utf-8-sig') as file:\n"
                              "    csv.writer(file, **form).writerow(row)\n"),
-                      kAwkward + std::string("||René"));
+                      kAwkward + std::string("||René|") + kAddress);
 
             TEntities imported(true);
             ImportFile(choices, imported);
             ASSERT_EQ(imported.Count(), 1);
             EXPECT_EQ(imported.GetItems(0).ValueText("last"), kAwkward);
             EXPECT_EQ(imported.GetItems(0).ValueText("first"), "René");
+            EXPECT_EQ(imported.GetItems(0).ValueText("web"), kAddress);
         }
     }
 }
@@ -126,9 +179,9 @@ TEST_F(Formats, EachFormHasItsLayout)
     Choose({"last", "", "secret", "first", "web"});
     choices.Columns[2].Checked = false;
 
-    EXPECT_EQ(Exported(efCsv), "\"SmithJr\";\"\";\"\";\"a.example\"\r\n");
+    EXPECT_EQ(Exported(efCsv), "\"Smith\r\nJr\";\"\";\"\";\"a.example\"\r\n");
     choices.Qualifier = kNoQualifier;
-    EXPECT_EQ(Exported(efCsv), "SmithJr;;;a.example\r\n");
+    EXPECT_EQ(Exported(efCsv), "Smith Jr;;;a.example\r\n");
     EXPECT_EQ(Exported(efText), "Smith\r\nJr\r\na.example\r\n\r\n");
     EXPECT_EQ(Exported(efXml),
               "<addressbook>\r\n\r\n  <entity>\r\n    <category>work</category>\r\n"
