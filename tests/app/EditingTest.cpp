@@ -144,6 +144,26 @@ TEST_F(Editing, AValueOpensAsALinkAndAMemoInTheFieldEditor)
     EXPECT_EQ(Value(0, "notes"), "long");
 }
 
+TEST_F(Editing, AValueStartsAProgramOnlyWhenTheUserAgrees)
+{
+    FakeOpener opener;
+    const std::string tool = opener.AddProgram("tool");
+    Start(WriteBook("book.dat", [&](TZirozuzOvez& sample) {
+        Attributes->FindByName("web")->Type = "file";
+        sample.Entities.GetItems(0).FindOrCreateInstance("web").SetText(tool + "?-c \"x y\"");
+    }));
+    user.Message("Program: " + tool + "\nParameters: -c \"x y\"", "No").Message("Program: " + tool, "Yes");
+    Find(*window, "edit_web").setFocus();
+    Press(Qt::Key_H, Qt::ControlModifier);
+    Press(Qt::Key_End);
+    for (int erased = 0; erased < 8; ++erased)
+        Press(Qt::Key_Backspace);
+    Type(Find(*window, "edit_web"), "yes");
+    Press(Qt::Key_H, Qt::ControlModifier);
+    EXPECT_EQ(opener.NextCall(), (Texts{"tool", "yes"}));
+    EXPECT_TRUE(user.Done());
+}
+
 TEST_F(Editing, AReadOnlyBookTakesNeitherKeysNorPastingNorCommands)
 {
     const auto file = WriteBook("book.dat");

@@ -52,6 +52,19 @@ class HostileValues(Journey):
         self.assertIsNone(self.user.program.poll())
         self.quit(title)
 
+    def test_a_program_that_a_value_names_runs_only_when_the_user_agrees(self):
+        runs = self.user.home / "runs"
+        self.start_on(b"Runner", {b"name": b"Runner", b"doc": f'/bin/sh?-c "echo >> {runs}"'.encode()})
+        # What the question says is checked where its text can be read: the window's own tests.
+        self.answer("Runner (hostile.dat)", "Tab", "ctrl+End", "ctrl+h")
+        self.answer(QUESTION, "Return")
+
+        self.answer("Runner (hostile.dat)", "ctrl+h")
+        self.answer(QUESTION, "alt+y")
+        self.user.wait("the program to run", runs.exists)
+        self.quit("Runner (hostile.dat)")
+        self.assertEqual(runs.read_text(), "\n")
+
 
 if __name__ == "__main__":
     run(HostileValues)
