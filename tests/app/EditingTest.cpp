@@ -1,5 +1,6 @@
 #include "app/MainWindow.h"
 
+#include "platform/ui/Strings.h"
 #include "support/FakeOpener.h"
 
 #include <QClipboard>
@@ -80,6 +81,43 @@ TEST_F(Editing, BoxesThatWereNotChangedLeaveTheirValuesByteForByte)
     window->CommitEdits();
     EXPECT_EQ(book->Entities.GetItems(0).FindInstance("web")->Lines(), web);
     EXPECT_EQ(Value(0, "notes"), "10\u00A0km!\r\nfar");
+}
+
+TEST_F(Editing, ValuesTooLongToLayOutAreShownCutAndKeptWhole)
+{
+    // No Qt text box lays out megabytes at once, and none wraps a long line quickly.
+    const std::string longLine(30'000, 'w');
+    const std::string huge = "\xF0\x9F\x93\x96" + std::string(3'000'000, 'h');
+    Start(WriteBook("book.dat", [&](TZirozuzOvez& sample) {
+        sample.Entities.GetItems(0).FindOrCreateInstance("notes").SetText("short\n" + longLine);
+        sample.Entities.GetItems(1).FindOrCreateInstance("notes").SetText(huge);
+        sample.Entities.GetItems(1).FindOrCreateInstance("web").SetText(huge);
+    }));
+    EXPECT_EQ(Notes().lineWrapMode(), QPlainTextEdit::NoWrap);
+    EXPECT_FALSE(Notes().Cut() || Notes().isReadOnly());
+
+    ClickLine(1);
+    ASSERT_TRUE(WaitFor([&] { return Name().text() == u"bob"; }));
+    for (TValueBox* box : std::initializer_list<TValueBox*>{&Notes(), &Find<TMVEdit>(*window, "edit_web")}) {
+        EXPECT_TRUE(box->Cut());
+        EXPECT_LT(box->Widget().property(box == &Notes() ? "plainText" : "text").toString().size(),
+                  1'100'000);
+        EXPECT_TRUE(box->Text() == ToQString(huge));
+    }
+    Type(Notes(), "typed");
+    // The field editor would hold the whole value; it stays shut.
+    QTest::mouseDClick(Notes().viewport(), Qt::LeftButton);
+    EXPECT_FALSE(book->Modified);
+    Type(Name(), "!");
+    window->SaveFile();
+    EXPECT_TRUE(Stored(book->FileName, 1, "notes") == huge);
+    EXPECT_TRUE(Stored(book->FileName, 1, "web") == huge);
+    EXPECT_EQ(Stored(book->FileName, 1, "name"), "bob!");
+
+    ClickLine(2);
+    ASSERT_TRUE(WaitFor([&] { return Name().text() == u"Cy"; }));
+    EXPECT_FALSE(Notes().Cut() || Notes().isReadOnly());
+    EXPECT_EQ(Notes().lineWrapMode(), QPlainTextEdit::WidgetWidth);
 }
 
 TEST_F(Editing, KeysMoveBetweenTheBoxes)
