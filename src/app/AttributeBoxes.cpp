@@ -85,8 +85,9 @@ void TAttributeBoxes::CreateAttributeControls(const TFont& font, int lineHeight,
     UpdateBorders();
 }
 
-void TAttributeBoxes::CreateLabel(const QString& name, const QString& caption, int rowTop)
+void TAttributeBoxes::CreateLabel(const QString& name, const QString& wholeCaption, int rowTop)
 {
+    const QString caption = ElideMiddle(wholeCaption, kLongestCaption);
     QLabel& label = *labels_.emplace_back(std::make_unique<QLabel>(&area_));
     label.setObjectName(u"label_"_qs + name);
     label.setTextFormat(Qt::PlainText);

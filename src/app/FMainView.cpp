@@ -64,7 +64,7 @@ pages::TKitTabSheet* TFormMain::AddCategoryTab(const TCategory& category, bool f
 {
     pages::TKitTabSheet* sheet = first ? chrome_.PageControl->Pages(0) : AddTabSheet();
     sheet->setObjectName(u"DynTab_"_qs + ToQString(NormaliseName(category.Name)));
-    sheet->SetCaption(EscapeHotkey(ToQString(category.Caption)) + u' ');
+    sheet->SetCaption(EscapeHotkey(ElideMiddle(ToQString(category.Caption), kLongestCaption)) + u' ');
     if (!category.SameName(kAllCategory) && !category.SameName(kSearchResultsCategory))
         AddCategoryMenuItems(category);
     return sheet;

@@ -5,6 +5,7 @@
 
 #include <QClipboard>
 #include <QLabel>
+#include <QMessageBox>
 
 namespace pelmora::test {
 namespace {
@@ -118,6 +119,33 @@ TEST_F(Editing, ValuesTooLongToLayOutAreShownCutAndKeptWhole)
     ASSERT_TRUE(WaitFor([&] { return Name().text() == u"Cy"; }));
     EXPECT_FALSE(Notes().Cut() || Notes().isReadOnly());
     EXPECT_EQ(Notes().lineWrapMode(), QPlainTextEdit::WidgetWidth);
+}
+
+TEST_F(Editing, TitlesCaptionsAndNamesOfAnyLengthAreShownShort)
+{
+    // Qt lays out all of a text that it shows, however little of it fits, and X ends a title of megabytes.
+    const std::string huge(2'000'000, 'c');
+    Start(WriteBook("book.dat", [&](TZirozuzOvez& sample) {
+        sample.FileTitle = huge;
+        Categories->FindByName("friends")->Caption = huge;
+        Attributes->FindByName("web")->Caption = huge;
+        sample.Entities.GetItems(0).FindOrCreateInstance("name").SetText(huge);
+    }));
+    std::vector<QString> shown = {window->windowTitle(), Find<QLabel>(*window, "label_web").toolTip(),
+                                  ToQString(Tabs()[1]), ToQString(Captions(Menu("MenuMoveTo"))[0])};
+    for (int line = 0; line < List().Count(); ++line)
+        shown.push_back(List().model()->index(line, 0).data().toString());
+    EXPECT_LE(window->windowTitle().size(), kLongestWindowTitle);
+    for (const QString& text : shown)
+        EXPECT_LE(text.size(), kLongestCaption + 20) << text.first(20).toStdString();
+    EXPECT_EQ(std::ranges::count_if(shown, [](const QString& text) { return text.contains(u"cc…cc"_qs); }),
+              5);
+
+    user.Dialog([](QWidget& message) {
+        EXPECT_LE(dynamic_cast<QMessageBox&>(message).text().size(), kLongestCaption + 300);
+        message.close();
+    });
+    Menu("MenuFileProperties").Click();
 }
 
 TEST_F(Editing, KeysMoveBetweenTheBoxes)
