@@ -9,7 +9,8 @@ LONG_NAME = b"N" * 20_000_000
 
 
 def book(title, *items, caption=b"All"):
-    """A book with a tab of every item, and a name of one line, a line, a memo and a file for each item."""
+    """A book with a name of one line, a line, a memo and a file for each item, and the caption both of the tab
+    that lists them all and of the file's box."""
     lines = [b"%begin addressbook%", b"%fileversion%5.1", b"%imemode%3", b"%filetitle%" + title,
              b"%countlistatt%1", b"%begin list categories%", b"%begin category%", b"%name%all",
              b"%caption%" + caption, b"%visible%true", b"%selective%false", b"%fixed%true", b"%end category%",
