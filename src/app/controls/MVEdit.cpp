@@ -35,10 +35,12 @@ TValueBox::~TValueBox()
 
 void TValueBox::SetText(const QString& text)
 {
-    whole_ = QString();
     Show(text);
-    ApplyReadOnly(readOnly_);
-    widget_.setToolTip({});
+    if (Cut()) {
+        whole_ = QString();
+        ApplyReadOnly(readOnly_);
+        widget_.setToolTip({});
+    }
 }
 
 void TValueBox::SetReadOnly(bool readOnly)
