@@ -3,10 +3,12 @@
 #include "kit/panels/pages/KitScrollBox.h"
 #include "model/ClassAttributes.h"
 #include "model/ClassEntities.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Geometry.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Strings.h"
+#include "services/classMVURL.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -33,16 +35,29 @@ int BoxHeight(int lines, int lineHeight)
     return Round(std::min(lines == 1 ? lineHeight : lineHeight * 0.85 * lines, kTallestBox));
 }
 
+/// Whoever wrote the book chose the program; the user must see what would run.
+bool AskRunProgram(const std::string& program, const std::string& params)
+{
+    constexpr qsizetype kLongestPart = 1000;
+    QString question = u"This value starts a program. Start it?\r\rProgram: "_qs +
+                       ElideMiddle(ToQString(program), kLongestPart);
+    if (!params.empty())
+        question += u"\rParameters: "_qs + ElideMiddle(ToQString(params), kLongestPart);
+    return MessageDlg(question, mtConfirmation, {mrYes, mrNo}, mrNo) == mrYes;
+}
+
 } // namespace
 
 TAttributeBoxes::TAttributeBoxes(pages::TKitScrollBox& scrollBox)
     : scrollBox_(scrollBox), area_(*scrollBox.Content())
 {
     connect(&scrollBox, &TControl::OnResize, this, &TAttributeBoxes::FitAttributeControls);
+    TMVURL::ConfirmRun = AskRunProgram;
 }
 
 TAttributeBoxes::~TAttributeBoxes()
 {
+    TMVURL::ConfirmRun = nullptr;
     DestroyAttributeControls();
 }
 
@@ -70,8 +85,9 @@ void TAttributeBoxes::CreateAttributeControls(const TFont& font, int lineHeight,
     UpdateBorders();
 }
 
-void TAttributeBoxes::CreateLabel(const QString& name, const QString& caption, int rowTop)
+void TAttributeBoxes::CreateLabel(const QString& name, const QString& wholeCaption, int rowTop)
 {
+    const QString caption = ElideMiddle(wholeCaption, kLongestCaption);
     QLabel& label = *labels_.emplace_back(std::make_unique<QLabel>(&area_));
     label.setObjectName(u"label_"_qs + name);
     label.setTextFormat(Qt::PlainText);

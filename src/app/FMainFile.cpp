@@ -209,12 +209,12 @@ void TFormMain::MenuBackupClick()
 void TFormMain::MenuFilePropertiesClick()
 {
     CommitEdits();
+    const QString title = ElideMiddle(ToQString(book_.FileTitle), kLongestCaption);
     ShowMessage(u"File properties\r\rDatabase title: %1\rFile name: %2\rNumber of items in database: %3\r"
                 "Number of items in current category: %4\rTotal size of database in bytes: %5\r"
-                "(uncompressed)"_qs.arg(ToQString(book_.FileTitle), ToQString(book_.FileName.native()),
-                                        QString::number(book_.Entities.Count()),
-                                        QString::number(listBox_->Count()),
-                                        QString::number(book_.Entities.TextSize())));
+                "(uncompressed)"_qs.arg(
+                    title, ToQString(book_.FileName.native()), QString::number(book_.Entities.Count()),
+                    QString::number(listBox_->Count()), QString::number(book_.Entities.TextSize())));
 }
 
 void TFormMain::AddToReopenList(const std::string& name)

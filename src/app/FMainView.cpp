@@ -7,6 +7,7 @@
 #include "kit/panels/pages/KitPageControl.h"
 #include "kit/panels/pages/KitScrollBox.h"
 #include "model/ClassZirozuzovez.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/MenuItem.h"
 #include "platform/ui/Strings.h"
 #include "storage/ui/classMVSettingsStorageUtils.h"
@@ -37,7 +38,7 @@ void TFormMain::RebuildFromDocument()
 
 void TFormMain::UpdateCaption()
 {
-    setWindowTitle(ToQString(book_.Caption()));
+    setWindowTitle(ElideMiddle(ToQString(book_.Caption()), kLongestWindowTitle));
 }
 
 TFont TFormMain::DisplayFont() const
@@ -63,7 +64,7 @@ pages::TKitTabSheet* TFormMain::AddCategoryTab(const TCategory& category, bool f
 {
     pages::TKitTabSheet* sheet = first ? chrome_.PageControl->Pages(0) : AddTabSheet();
     sheet->setObjectName(u"DynTab_"_qs + ToQString(NormaliseName(category.Name)));
-    sheet->SetCaption(EscapeHotkey(ToQString(category.Caption)) + u' ');
+    sheet->SetCaption(EscapeHotkey(ElideMiddle(ToQString(category.Caption), kLongestCaption)) + u' ');
     if (!category.SameName(kAllCategory) && !category.SameName(kSearchResultsCategory))
         AddCategoryMenuItems(category);
     return sheet;
@@ -205,9 +206,13 @@ void TFormMain::EditExit()
 
 void TFormMain::MemoDblClick(TMVMemo* memo)
 {
+    // It could not show the value either, and would not keep it.
+    if (memo->Cut())
+        return Beep();
     TFormEdit editor(book_.Settings.EditFormItem, DisplayFont(), this);
-    editor.setWindowTitle(u"Edit field:  "_qs +
-                          ToQString(NormaliseName(TAttributeBoxes::AttributeOf(*memo).Caption)));
+    editor.setWindowTitle(ElideMiddle(
+        u"Edit field:  "_qs + ToQString(NormaliseName(TAttributeBoxes::AttributeOf(*memo).Caption)),
+        kLongestWindowTitle));
     editor.SetLines(memo->Text());
     if (editor.ShowModal() == mrOk)
         memo->SetText(editor.GetLines());

@@ -29,6 +29,11 @@ std::size_t BarePrefixLength(std::string_view link)
     return prefix == std::end(kBarePrefixes) ? 0 : prefix->size();
 }
 
+bool MayStart(const std::string& file, const std::string& params, const std::string& verb)
+{
+    return !StartsProgram(file, {.Verb = verb}) || (TMVURL::ConfirmRun && TMVURL::ConfirmRun(file, params));
+}
+
 TMVURL* Install()
 {
     static TMVURL opener;
@@ -70,8 +75,8 @@ void TMVURL::OpenLink(std::string_view link)
         Dialer->Dial(LinkTarget(link));
     } else if (IsLinkKind(link, lkFile)) {
         ShellOpenFile(link.substr(kFilePrefix.size()), svOpen);
-    } else {
-        ShellExecute(std::string(link));
+    } else if (const std::string target(link); MayStart(target, "", "")) {
+        ShellExecute(target);
     }
 }
 
@@ -89,6 +94,8 @@ void TMVURL::ShellOpenFile(std::string_view path, int verb)
         file = ExtractFilePath(std::filesystem::absolute(file).string());
 
     const char* const verbText = kVerbs[verb >= 0 && verb < std::ssize(kVerbs) ? verb : svOpen];
+    if (!MayStart(file, params, verbText))
+        return;
     std::string errorText;
     if (!ShellExecuteOrExplain(file, params, errorText, QApplication::activeWindow(), verbText, ""))
         throw Exception(errorText);

@@ -2,6 +2,7 @@
 
 #include "model/LinkOpener.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <sys/types.h>
@@ -24,8 +25,12 @@ public:
     /// What follows a "?" in the path is handed to a program as its parameters. Throws when it fails.
     static void ShellOpenFile(std::string_view path, int verb);
     static void SplitParams(std::string_view text, std::string& file, std::string& params);
-    /// The process that runs or opens the file, or 0.
+    /// The process that runs or opens the file, or 0. It asks nothing: the program names the file itself.
     static pid_t RunAndGetProcess(const std::string& file);
+
+    /// A book can name any program. Before a link starts one this is asked, with the program and its
+    /// parameters, and the program runs only on true; without it, no link starts a program.
+    static inline std::function<bool(const std::string& program, const std::string& params)> ConfirmRun;
 };
 
 /// Always there, and the model's `ValueOpener` from the start.

@@ -1,9 +1,11 @@
 #include "app/MainWindow.h"
 
+#include "platform/ui/Strings.h"
 #include "support/FakeOpener.h"
 
 #include <QClipboard>
 #include <QLabel>
+#include <QMessageBox>
 
 namespace pelmora::test {
 namespace {
@@ -82,6 +84,70 @@ TEST_F(Editing, BoxesThatWereNotChangedLeaveTheirValuesByteForByte)
     EXPECT_EQ(Value(0, "notes"), "10\u00A0km!\r\nfar");
 }
 
+TEST_F(Editing, ValuesTooLongToLayOutAreShownCutAndKeptWhole)
+{
+    // No Qt text box lays out megabytes at once, and none wraps a long line quickly.
+    const std::string longLine(30'000, 'w');
+    const std::string huge = "\xF0\x9F\x93\x96" + std::string(3'000'000, 'h');
+    Start(WriteBook("book.dat", [&](TZirozuzOvez& sample) {
+        sample.Entities.GetItems(0).FindOrCreateInstance("notes").SetText("short\n" + longLine);
+        sample.Entities.GetItems(1).FindOrCreateInstance("notes").SetText(huge);
+        sample.Entities.GetItems(1).FindOrCreateInstance("web").SetText(huge);
+    }));
+    EXPECT_EQ(Notes().lineWrapMode(), QPlainTextEdit::NoWrap);
+    EXPECT_FALSE(Notes().Cut() || Notes().isReadOnly());
+
+    ClickLine(1);
+    ASSERT_TRUE(WaitFor([&] { return Name().text() == u"bob"; }));
+    for (TValueBox* box : std::initializer_list<TValueBox*>{&Notes(), &Find<TMVEdit>(*window, "edit_web")}) {
+        EXPECT_TRUE(box->Cut());
+        EXPECT_LT(box->Widget().property(box == &Notes() ? "plainText" : "text").toString().size(),
+                  1'100'000);
+        EXPECT_TRUE(box->Text() == ToQString(huge));
+    }
+    Type(Notes(), "typed");
+    // The field editor would hold the whole value; it stays shut.
+    QTest::mouseDClick(Notes().viewport(), Qt::LeftButton);
+    EXPECT_FALSE(book->Modified);
+    Type(Name(), "!");
+    window->SaveFile();
+    EXPECT_TRUE(Stored(book->FileName, 1, "notes") == huge);
+    EXPECT_TRUE(Stored(book->FileName, 1, "web") == huge);
+    EXPECT_EQ(Stored(book->FileName, 1, "name"), "bob!");
+
+    ClickLine(2);
+    ASSERT_TRUE(WaitFor([&] { return Name().text() == u"Cy"; }));
+    EXPECT_FALSE(Notes().Cut() || Notes().isReadOnly());
+    EXPECT_EQ(Notes().lineWrapMode(), QPlainTextEdit::WidgetWidth);
+}
+
+TEST_F(Editing, TitlesCaptionsAndNamesOfAnyLengthAreShownShort)
+{
+    // Qt lays out all of a text that it shows, however little of it fits, and X ends a title of megabytes.
+    const std::string huge(2'000'000, 'c');
+    Start(WriteBook("book.dat", [&](TZirozuzOvez& sample) {
+        sample.FileTitle = huge;
+        Categories->FindByName("friends")->Caption = huge;
+        Attributes->FindByName("web")->Caption = huge;
+        sample.Entities.GetItems(0).FindOrCreateInstance("name").SetText(huge);
+    }));
+    std::vector<QString> shown = {window->windowTitle(), Find<QLabel>(*window, "label_web").toolTip(),
+                                  ToQString(Tabs()[1]), ToQString(Captions(Menu("MenuMoveTo"))[0])};
+    for (int line = 0; line < List().Count(); ++line)
+        shown.push_back(List().model()->index(line, 0).data().toString());
+    EXPECT_LE(window->windowTitle().size(), kLongestWindowTitle);
+    for (const QString& text : shown)
+        EXPECT_LE(text.size(), kLongestCaption + 20) << text.first(20).toStdString();
+    EXPECT_EQ(std::ranges::count_if(shown, [](const QString& text) { return text.contains(u"cc…cc"_qs); }),
+              5);
+
+    user.Dialog([](QWidget& message) {
+        EXPECT_LE(dynamic_cast<QMessageBox&>(message).text().size(), kLongestCaption + 300);
+        message.close();
+    });
+    Menu("MenuFileProperties").Click();
+}
+
 TEST_F(Editing, KeysMoveBetweenTheBoxes)
 {
     StartWithSample();
@@ -142,6 +208,26 @@ TEST_F(Editing, AValueOpensAsALinkAndAMemoInTheFieldEditor)
     EXPECT_EQ(opener.NextCall(), (Texts{"xdg-open", "http://example.org"}));
     Press(Qt::Key_L, Qt::ControlModifier);
     EXPECT_EQ(Value(0, "notes"), "long");
+}
+
+TEST_F(Editing, AValueStartsAProgramOnlyWhenTheUserAgrees)
+{
+    FakeOpener opener;
+    const std::string tool = opener.AddProgram("tool");
+    Start(WriteBook("book.dat", [&](TZirozuzOvez& sample) {
+        Attributes->FindByName("web")->Type = "file";
+        sample.Entities.GetItems(0).FindOrCreateInstance("web").SetText(tool + "?-c \"x y\"");
+    }));
+    user.Message("Program: " + tool + "\nParameters: -c \"x y\"", "No").Message("Program: " + tool, "Yes");
+    Find(*window, "edit_web").setFocus();
+    Press(Qt::Key_H, Qt::ControlModifier);
+    Press(Qt::Key_End);
+    for (int erased = 0; erased < 8; ++erased)
+        Press(Qt::Key_Backspace);
+    Type(Find(*window, "edit_web"), "yes");
+    Press(Qt::Key_H, Qt::ControlModifier);
+    EXPECT_EQ(opener.NextCall(), (Texts{"tool", "yes"}));
+    EXPECT_TRUE(user.Done());
 }
 
 TEST_F(Editing, AReadOnlyBookTakesNeitherKeysNorPastingNorCommands)

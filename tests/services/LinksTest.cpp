@@ -41,12 +41,38 @@ TEST(Links, GoToTheOpenerOrStartAProgram)
     EXPECT_THAT(opener.NextCall(), ElementsAre("xdg-open", "callto://+31 20"));
     LinkOpener->OpenLink("FILE://" + (folder / "My notes.txt").string());
     EXPECT_THAT(opener.NextCall(), ElementsAre("xdg-open", folder / "My notes.txt"));
-    LinkOpener->OpenLink("file://" + opener.AddProgram("tool").string() + "?x y?");
-    EXPECT_THAT(opener.NextCall(), ElementsAre("tool", "x", "y?"));
     TMVURL::ShellOpenFile((folder / "My notes.txt").string(), svExplore);
     EXPECT_THAT(opener.NextCall(), ElementsAre("xdg-open", folder / ""));
     TMVURL::ShellOpenFile((folder / "").string(), 99);
     EXPECT_THAT(opener.NextCall(), ElementsAre("xdg-open", folder.Path()));
+}
+
+TEST(Links, StartAProgramOnlyWhenTheUserAgrees)
+{
+    FakeOpener opener;
+    const std::string tool = opener.AddProgram("tool");
+    std::vector<std::pair<std::string, std::string>> asked;
+    bool agree = false;
+    TMVURL::ConfirmRun = [&](const std::string& program, const std::string& params) {
+        asked.emplace_back(program, params);
+        return agree;
+    };
+    LinkOpener->OpenLink("file://" + tool + "?no");
+    LinkOpener->OpenLink(tool);
+    agree = true;
+    LinkOpener->OpenLink("file://" + tool + "?x y?");
+    EXPECT_THAT(opener.NextCall(), ElementsAre("tool", "x", "y?"));
+    LinkOpener->OpenLink(tool);
+    EXPECT_THAT(opener.NextCall(), ElementsAre("tool"));
+    EXPECT_THAT(asked, ElementsAre(std::pair(tool, "no"), std::pair(tool, ""), std::pair(tool, "x y?"),
+                                   std::pair(tool, "")));
+
+    // Without anyone to ask, no program starts; a verb that does not run it asks nothing.
+    TMVURL::ConfirmRun = nullptr;
+    LinkOpener->OpenLink("file://" + tool + "?x");
+    TMVURL::ShellOpenFile(tool, svExplore);
+    EXPECT_THAT(opener.NextCall(), ElementsAre("xdg-open", std::filesystem::path(tool).parent_path() / ""));
+    EXPECT_EQ(asked.size(), 4u);
 }
 
 TEST(Links, FailuresAreExplained)

@@ -22,7 +22,9 @@ public:
 
     QVariant data(const QModelIndex& index, int role) const override
     {
-        return role == Qt::DisplayRole && index.isValid() ? ToQString(lines_[index.row()].Text) : QVariant();
+        if (role != Qt::DisplayRole || !index.isValid())
+            return {};
+        return ElideMiddle(ToQString(lines_[index.row()].Text), kLongestCaption);
     }
 
     void Replace(std::vector<TItemLine> lines)

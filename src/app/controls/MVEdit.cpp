@@ -1,6 +1,5 @@
 #include "app/controls/MVEdit.h"
 
-#include "platform/ui/Memo.h"
 #include "platform/ui/Persistent.h"
 
 #include <algorithm>
@@ -14,6 +13,9 @@ constexpr int kRightMargin = 20;
 constexpr int kMinimumWidth = 120;
 
 int nextShapeNumber = 900;
+
+/// Qt takes about a second for every megabyte that it lays out, even on one line that it does not wrap.
+constexpr qsizetype kLongestShownText = 1 << 20;
 
 } // namespace
 
@@ -31,9 +33,33 @@ TValueBox::~TValueBox()
     delete shape_;
 }
 
+void TValueBox::SetText(const QString& text)
+{
+    Show(text);
+    if (Cut()) {
+        whole_ = QString();
+        ApplyReadOnly(readOnly_);
+        widget_.setToolTip({});
+    }
+}
+
+void TValueBox::SetReadOnly(bool readOnly)
+{
+    readOnly_ = readOnly;
+    ApplyReadOnly(readOnly || Cut());
+}
+
 void TValueBox::Fill(const QString& text)
 {
-    SetText(text);
+    if (text.size() <= kLongestShownText) {
+        SetText(text);
+    } else {
+        const qsizetype shown = kLongestShownText - (text[kLongestShownText].isLowSurrogate() ? 1 : 0);
+        Show(text.first(shown) + QChar(0x2026));
+        whole_ = text;
+        ApplyReadOnly(true);
+        widget_.setToolTip(u"This value is too long to be shown whole; it is kept as it is."_qs);
+    }
     knownText_ = Text();
 }
 
@@ -64,7 +90,7 @@ TMVEdit::TMVEdit(QWidget& owner) : QLineEdit(&owner), TValueBox(static_cast<QWid
     setMaxLength(std::numeric_limits<int>::max());
 }
 
-void TMVEdit::SetText(const QString& text)
+void TMVEdit::Show(const QString& text)
 {
     setText(text);
     setCursorPosition(0);
@@ -78,12 +104,12 @@ TMVMemo::TMVMemo(QWidget& owner) : QPlainTextEdit(&owner), TValueBox(static_cast
     document()->setDocumentMargin(2);
 }
 
-QString TMVMemo::Text() const
+QString TMVMemo::ShownText() const
 {
     return MemoText(*this);
 }
 
-void TMVMemo::SetReadOnly(bool readOnly)
+void TMVMemo::ApplyReadOnly(bool readOnly)
 {
     setReadOnly(readOnly);
     setTextInteractionFlags(textInteractionFlags() | Qt::TextSelectableByKeyboard);

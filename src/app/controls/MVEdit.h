@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/Color.h"
+#include "platform/ui/Memo.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -21,15 +22,18 @@ public:
     std::string AttributeName;
 
     QWidget& Widget() const { return widget_; }
-    /// Lines are separated by CR LF.
-    virtual QString Text() const = 0;
-    virtual void SetText(const QString& text) = 0;
-    virtual void SetReadOnly(bool readOnly) = 0;
+    /// Lines are separated by CR LF. A value too long to be shown is returned whole.
+    QString Text() const { return Cut() ? whole_ : ShownText(); }
+    void SetText(const QString& text);
+    void SetReadOnly(bool readOnly);
 
-    /// Shows a stored text. A box cannot show every text faithfully, so what it does show is remembered.
+    /// Shows a stored text. A box cannot show every text faithfully, so what it does show is remembered. A
+    /// text too long for Qt to lay out at once is shown cut short, and cannot be changed.
     void Fill(const QString& text);
     /// Whether the text has changed since it was filled in or last asked about.
     bool TakeChange();
+    /// Whether the box shows only the start of its value.
+    bool Cut() const { return !whole_.isNull(); }
 
     TColor GetBorderColor() const { return borderColor_; }
     void SetBorderColor(TColor color);
@@ -39,11 +43,18 @@ public:
 protected:
     explicit TValueBox(QWidget& widget);
 
+    virtual QString ShownText() const = 0;
+    virtual void Show(const QString& text) = 0;
+    virtual void ApplyReadOnly(bool readOnly) = 0;
+
 private:
     QWidget& widget_;
     QPointer<QFrame> shape_;
     TColor borderColor_;
     QString knownText_;
+    /// Null unless the box is cut.
+    QString whole_;
+    bool readOnly_ = false;
 };
 
 /// The box of a value of one line.
@@ -53,9 +64,10 @@ class TMVEdit : public QLineEdit, public TValueBox {
 public:
     explicit TMVEdit(QWidget& owner);
 
-    QString Text() const override { return text(); }
-    void SetText(const QString& text) override;
-    void SetReadOnly(bool readOnly) override { setReadOnly(readOnly); }
+protected:
+    QString ShownText() const override { return text(); }
+    void Show(const QString& text) override;
+    void ApplyReadOnly(bool readOnly) override { setReadOnly(readOnly); }
 };
 
 /// The box of a value of several lines.
@@ -65,9 +77,10 @@ class TMVMemo : public QPlainTextEdit, public TValueBox {
 public:
     explicit TMVMemo(QWidget& owner);
 
-    QString Text() const override;
-    void SetText(const QString& text) override { setPlainText(text); }
-    void SetReadOnly(bool readOnly) override;
+protected:
+    QString ShownText() const override;
+    void Show(const QString& text) override { FillMemo(*this, text); }
+    void ApplyReadOnly(bool readOnly) override;
 };
 
 } // namespace pelmora

@@ -49,7 +49,7 @@ QString TFormEdit::GetLines() const
 
 void TFormEdit::SetLines(const QString& text)
 {
-    memo_->setPlainText(text);
+    FillMemo(*memo_, text);
 }
 
 void TFormEdit::FormShow()

@@ -84,6 +84,14 @@ TShellResult HandTo(const char* helper, const std::string& target, const TShellO
 
 } // namespace
 
+bool StartsProgram(const std::string& target, const TShellOptions& options)
+{
+    std::error_code ignored;
+    const fs::path file = fs::absolute(fs::path(options.Folder) / target, ignored);
+    return !target.empty() && (options.Verb.empty() || SameText(options.Verb, "open")) &&
+           ::access(file.c_str(), R_OK) == 0 && IsProgram(file);
+}
+
 TShellResult ShellExecute(const std::string& target, const TShellOptions& options)
 {
     if (target.empty())

@@ -37,5 +37,7 @@ struct TShellResult {
 /// Hands a link, a document or a folder to the desktop's opener, or starts a program that is given by its
 /// path. The target never reaches a command interpreter and cannot act as an option.
 TShellResult ShellExecute(const std::string& target, const TShellOptions& options = {});
+/// Whether `ShellExecute` would start the target as a program, rather than hand it to the opener.
+bool StartsProgram(const std::string& target, const TShellOptions& options = {});
 
 } // namespace pelmora

@@ -49,13 +49,13 @@ public:
                           grid->rowCount(), 0, 1, grid->columnCount());
     }
 
-    TModalResult Ask(std::initializer_list<TModalResult> answers)
+    TModalResult Ask(std::initializer_list<TModalResult> answers, TModalResult preferred = mrNone)
     {
         TModalResult result = mrCancel;
         for (const TModalResult answer : answers) {
             QPushButton* button = addButton(Caption(answer), AcceptRole);
             connect(button, &QPushButton::clicked, this, [&result, answer] { result = answer; });
-            if (!defaultButton())
+            if (answer == preferred || (preferred == mrNone && !defaultButton()))
                 setDefaultButton(button);
         }
         RunModal(*this);
@@ -170,14 +170,15 @@ void ShowMessage(const QString& text)
     TMessageBox(QMessageBox::NoIcon, QApplication::applicationName(), text).Ask({mrOk});
 }
 
-TModalResult MessageDlg(const QString& text, TMsgDlgType type, std::initializer_list<TModalResult> buttons)
+TModalResult MessageDlg(const QString& text, TMsgDlgType type, std::initializer_list<TModalResult> buttons,
+                        TModalResult defaultButton)
 {
     static const std::pair<QMessageBox::Icon, QString> kLooks[] = {
         {QMessageBox::Warning, u"Warning"_qs},
         {QMessageBox::Critical, u"Error"_qs},
         {QMessageBox::Information, u"Information"_qs},
         {QMessageBox::Question, u"Confirm"_qs}};
-    return TMessageBox(kLooks[type].first, kLooks[type].second, text).Ask(buttons);
+    return TMessageBox(kLooks[type].first, kLooks[type].second, text).Ask(buttons, defaultButton);
 }
 
 void ShowException(const std::exception& error)

@@ -39,8 +39,10 @@ enum TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation };
 
 /// Messages are plain text, and any of CR, LF and CR LF breaks a line.
 void ShowMessage(const QString& text);
-/// Closing the box without an answer gives `mrCancel`, whatever its buttons.
-TModalResult MessageDlg(const QString& text, TMsgDlgType type, std::initializer_list<TModalResult> buttons);
+/// Closing the box without an answer gives `mrCancel`, whatever its buttons. The first button is the default
+/// unless another is named.
+TModalResult MessageDlg(const QString& text, TMsgDlgType type, std::initializer_list<TModalResult> buttons,
+                        TModalResult defaultButton = mrNone);
 void Beep();
 
 struct TFileDialogOptions {

@@ -2,6 +2,8 @@
 
 #include <QPlainTextEdit>
 
+#include <algorithm>
+
 namespace pelmora {
 
 /// A memo's lines joined by CR LF. Unlike `toPlainText`, it keeps no-break spaces.
@@ -11,6 +13,24 @@ inline QString MemoText(const QPlainTextEdit& memo)
         ->toRawText()
         .replace(QChar::ParagraphSeparator, u"\r\n"_qs)
         .replace(QChar::LineSeparator, u"\r\n"_qs);
+}
+
+/// Fills a memo, and wraps its lines only when none is long: Qt's time to wrap a line grows with the square
+/// of its length, about a second for 100,000 characters.
+inline void FillMemo(QPlainTextEdit& memo, const QString& text)
+{
+    constexpr qsizetype kLongestWrappedLine = 10'000;
+    qsizetype longest = 0;
+    for (qsizetype start = 0; start < text.size();) {
+        qsizetype end = start;
+        while (end < text.size() && text[end] != u'\r' && text[end] != u'\n')
+            ++end;
+        longest = std::max(longest, end - start);
+        start = end + 1;
+    }
+    memo.setLineWrapMode(longest > kLongestWrappedLine ? QPlainTextEdit::NoWrap
+                                                       : QPlainTextEdit::WidgetWidth);
+    memo.setPlainText(text);
 }
 
 } // namespace pelmora

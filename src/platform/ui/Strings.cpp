@@ -45,6 +45,21 @@ QString EscapeHotkey(QString text)
     return text.replace(u'&', u"&&"_qs);
 }
 
+QString ElideMiddle(const QString& text, qsizetype longest)
+{
+    if (text.size() <= longest)
+        return text;
+    // A character outside the basic plane is two code units, which must stay together.
+    const qsizetype kept = longest - 1;
+    qsizetype headEnd = kept - kept / 2;
+    qsizetype tailStart = text.size() - kept / 2;
+    if (text[headEnd].isLowSurrogate())
+        --headEnd;
+    if (tailStart < text.size() && text[tailStart].isLowSurrogate())
+        ++tailStart;
+    return text.first(headEnd) + QChar(0x2026) + text.sliced(tailStart);
+}
+
 QString VersionText(std::uint32_t number)
 {
     return u"%1.%2.%3.%4"_qs.arg(number >> 24)

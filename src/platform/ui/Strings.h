@@ -22,6 +22,16 @@ bool IsAccel(QChar key, const QString& caption);
 /// A text as a caption that shows every "&" in it.
 QString EscapeHotkey(QString text);
 
+/// What a window title may hold. The X server ends the connection of a program that sets a title of some
+/// megabytes, and no window manager shows more than a line of it.
+inline constexpr qsizetype kLongestWindowTitle = 256;
+/// What a caption, a tab or a line of a list may show: more than fits on a screen. Qt lays out every
+/// character of a text that it shows, however much of it it cuts away, and takes about a second for each
+/// megabyte.
+inline constexpr qsizetype kLongestCaption = 1000;
+/// A text of at most that many characters: the longer one keeps its start and its end, joined by an ellipsis.
+QString ElideMiddle(const QString& text, qsizetype longest);
+
 /// The four bytes of a version number, highest first, joined by points.
 QString VersionText(std::uint32_t number);
 
