@@ -1,6 +1,7 @@
 #include "app/controls/MVEdit.h"
 
 #include "platform/ui/Persistent.h"
+#include "platform/ui/Strings.h"
 
 #include <algorithm>
 #include <limits>
@@ -54,8 +55,7 @@ void TValueBox::Fill(const QString& text)
     if (text.size() <= kLongestShownText) {
         SetText(text);
     } else {
-        const qsizetype shown = kLongestShownText - (text[kLongestShownText].isLowSurrogate() ? 1 : 0);
-        Show(text.first(shown) + QChar(0x2026));
+        Show(ElideEnd(text, kLongestShownText));
         whole_ = text;
         ApplyReadOnly(true);
         widget_.setToolTip(u"This value is too long to be shown whole; it is kept as it is."_qs);

@@ -67,7 +67,15 @@ QWidget* TFormSettings::CreateGeneralPage()
     auto* page = Named<QWidget>("TabGeneral");
     auto* form = new QFormLayout(page);
     QLineEdit* title = AddEditRow(*form, u"File title"_qs, "EditFileTitle");
-    title->setText(ToQString(FileTitle));
+    // A line box holds a limited number of characters. A longer title is shown cut short and cannot be
+    // edited, so that it is kept as it is rather than cut at the first key press.
+    if (const QString whole = ToQString(FileTitle); whole.size() > title->maxLength()) {
+        title->setText(ElideEnd(whole, title->maxLength() - 1));
+        title->setReadOnly(true);
+        title->setToolTip(u"This title is too long to be shown whole; it is kept as it is."_qs);
+    } else {
+        title->setText(whole);
+    }
     Connect(title, &QLineEdit::textChanged, this, [this, title] {
         FileTitle = SingleLineText(*title);
         generalChanged_ = true;

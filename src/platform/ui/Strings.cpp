@@ -60,6 +60,13 @@ QString ElideMiddle(const QString& text, qsizetype longest)
     return text.first(headEnd) + QChar(0x2026) + text.sliced(tailStart);
 }
 
+QString ElideEnd(const QString& text, qsizetype longest)
+{
+    if (text.size() <= longest)
+        return text;
+    return text.first(longest - (text[longest].isLowSurrogate() ? 1 : 0)) + QChar(0x2026);
+}
+
 QString VersionText(std::uint32_t number)
 {
     return u"%1.%2.%3.%4"_qs.arg(number >> 24)

@@ -31,6 +31,8 @@ inline constexpr qsizetype kLongestWindowTitle = 256;
 inline constexpr qsizetype kLongestCaption = 1000;
 /// A text of at most that many characters: the longer one keeps its start and its end, joined by an ellipsis.
 QString ElideMiddle(const QString& text, qsizetype longest);
+/// The start of a text longer than that many characters, and an ellipsis; a shorter one as it is.
+QString ElideEnd(const QString& text, qsizetype longest);
 
 /// The four bytes of a version number, highest first, joined by points.
 QString VersionText(std::uint32_t number);

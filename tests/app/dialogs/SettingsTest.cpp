@@ -139,6 +139,20 @@ TEST_F(SettingsDialog, OkByKeyboardTakesWhatIsBeingTypedAndCancelDropsIt)
                 document.Settings.CopyAttrNames);
 }
 
+TEST_F(SettingsDialog, ATitleLongerThanItsBoxIsShownCutAndKeptWhole)
+{
+    document.FileTitle.assign(3 << 20, 'T');
+    document.FileTitle.append("end");
+    EXPECT_FALSE(Visit(spCategories, [&] {
+        const auto& title = Find<QLineEdit>(*dialog, "EditFileTitle");
+        EXPECT_TRUE(title.isReadOnly());
+        EXPECT_EQ(title.text().size(), title.maxLength());
+        EXPECT_TRUE(title.text().endsWith(QChar(0x2026)));
+    }));
+    EXPECT_EQ(document.FileTitle.size(), (3u << 20) + 3);
+    EXPECT_TRUE(document.FileTitle.ends_with("end"));
+}
+
 TEST_F(SettingsDialog, EditingOneDetailLeavesTheOthersAsTheyAreStored)
 {
     TAttribute& web = Attributes->GetItems(1);
