@@ -25,6 +25,15 @@ struct StoredForm : Form {
     std::vector<TKitToolBar*> Bars;
 };
 
+/// Writes the entries into the top dock's section of the ini file.
+void WriteTopSection(const std::string& file,
+                     std::initializer_list<std::pair<const char*, const char*>> entries)
+{
+    TIniFile store(file);
+    for (const auto& [key, value] : entries)
+        store.WriteString("Top", key, value);
+}
+
 TEST(StoredLayout, RowsSidesFloatingAndVisibilitySurviveARestart)
 {
     const TempFolder folder;
@@ -60,19 +69,17 @@ TEST(StoredLayout, NonsenseInTheStoreLosesNoToolBar)
     const TempFolder folder;
     const std::string file = folder.Path() / "bars.ini";
     {
+        WriteTopSection(file, {{"ToolBarCount", "2147483647"},
+                               {"RowCount", "2147483647"},
+                               {"Name1", "Gone"},
+                               {"Name2", "two"},
+                               {"two.Row", "2000000000"},
+                               {"two.Left", "2147483647"},
+                               {"two.Width", "-5"},
+                               {"Name3", "Three"},
+                               {"Three.Row", "-1"},
+                               {"Name4", "Two"}});
         TIniFile store(file);
-        for (const auto& [key, value] :
-             std::initializer_list<std::pair<const char*, const char*>>{{"ToolBarCount", "2147483647"},
-                                                                        {"RowCount", "2147483647"},
-                                                                        {"Name1", "Gone"},
-                                                                        {"Name2", "two"},
-                                                                        {"two.Row", "2000000000"},
-                                                                        {"two.Left", "2147483647"},
-                                                                        {"two.Width", "-5"},
-                                                                        {"Name3", "Three"},
-                                                                        {"Three.Row", "-1"},
-                                                                        {"Name4", "Two"}})
-            store.WriteString("Top", key, value);
         store.WriteString("UnDockedKitToolBars", "One.Name", "Other");
         store.WriteInteger("UnDockedKitToolBars", "One.State", 1);
     }
@@ -90,17 +97,12 @@ TEST(StoredLayout, AMissingNumberIsPassedOver)
 {
     const TempFolder folder;
     const std::string file = folder.Path() / "bars.ini";
-    {
-        TIniFile store(file);
-        for (const auto& [key, value] :
-             std::initializer_list<std::pair<const char*, const char*>>{{"ToolBarCount", "2147483647"},
-                                                                        {"RowCount", "2"},
-                                                                        {"Name2", "Four"},
-                                                                        {"Four.Row", "0"},
-                                                                        {"Name7", "One"},
-                                                                        {"One.Row", "1"}})
-            store.WriteString("Top", key, value);
-    }
+    WriteTopSection(file, {{"ToolBarCount", "2147483647"},
+                           {"RowCount", "2"},
+                           {"Name2", "Four"},
+                           {"Four.Row", "0"},
+                           {"Name7", "One"},
+                           {"One.Row", "1"}});
     const StoredForm form(plIniFile, file);
     std::vector<int> rows;
     for (const TKitToolBar* bar : form.Bars)
