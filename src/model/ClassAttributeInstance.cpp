@@ -121,17 +121,28 @@ bool TAttributeInstance::Match(std::string_view text, bool caseSensitive, bool f
 
 std::string TAttributeInstance::AsHtml() const
 {
+    std::string markup;
+    AppendHtml(markup);
+    return markup;
+}
+
+void TAttributeInstance::AppendHtml(std::string& markup) const
+{
     const std::string_view text = TextView();
     const TAttribute* definition = Definition();
-    const std::string escaped = EscapeMarkup(text);
-    if (!definition || HasScriptScheme(text))
-        return escaped;
-
     const bool isLink = Contains("://", text) || Contains("mailto:", text);
-    const std::string prefix = isLink ? "" : definition->HtmlUrlPrefix();
-    if (!isLink && prefix.empty())
-        return escaped;
-    return "<a href=\"" + prefix + escaped + "\">" + escaped + "</a>";
+    const std::string prefix = !definition || isLink ? "" : definition->HtmlUrlPrefix();
+    if (!definition || HasScriptScheme(text) || (!isLink && prefix.empty()))
+        return AppendMarkup(markup, text);
+
+    markup += "<a href=\"";
+    markup += prefix;
+    const std::size_t escaped = markup.size();
+    AppendMarkup(markup, text);
+    const std::size_t escapedLength = markup.size() - escaped;
+    markup += "\">";
+    markup.append(markup, escaped, escapedLength);
+    markup += "</a>";
 }
 
 void TAttributeInstance::ReadFromText(TZTTextFile& file)

@@ -63,6 +63,8 @@ public:
     bool Match(const TSearchText& text) const { return text.FoundIn(TextView()); }
     /// The escaped text, in an anchor when it is a link or its attribute makes it one.
     std::string AsHtml() const;
+    /// The same, added to the end of a markup text.
+    void AppendHtml(std::string& markup) const;
 
     void ReadFromText(TZTTextFile& file);
     /// An empty value writes nothing.

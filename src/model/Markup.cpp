@@ -75,14 +75,20 @@ bool IsAmong(std::span<const TCodeRange> ranges, char32_t code)
 
 std::string EscapeMarkup(std::string_view text)
 {
-    if (std::ranges::all_of(text, [](char c) { return NeedsNoEscape(c); }))
-        return std::string(text);
-    const std::string utf8 = ToUtf8(text);
     std::string markup;
-    markup.reserve(utf8.size());
+    AppendMarkup(markup, text);
+    return markup;
+}
+
+void AppendMarkup(std::string& markup, std::string_view text)
+{
+    const auto plain = std::ranges::find_if_not(text, NeedsNoEscape);
+    markup.append(text.begin(), plain);
+    if (plain == text.end())
+        return;
+    const std::string utf8 = ToUtf8(text.substr(plain - text.begin()));
     for (std::string_view rest = utf8; !rest.empty();)
         AppendEscaped(markup, TakeCharacter(rest));
-    return markup;
 }
 
 std::string XmlElementName(std::string_view name)
@@ -104,11 +110,21 @@ std::string XmlElementName(std::string_view name)
 
 bool HasScriptScheme(std::string_view text)
 {
-    // Browsers drop tabs and line breaks from an address before they read it.
-    std::string address(Trim(text));
-    std::erase_if(address, IsTabOrLineBreak);
-    return StartsText("javascript:", address) || StartsText("vbscript:", address) ||
-           StartsText("data:", address);
+    // Browsers drop tabs and line breaks from an address before they read it. The schemes are compared up to
+    // their colons, and no byte at the end that Trim would take can be part of one.
+    constexpr std::string_view kSchemes[] = {"javascript:", "vbscript:", "data:"};
+    constexpr std::size_t kLongest = kSchemes[0].size();
+    char start[kLongest];
+    std::size_t length = 0;
+    for (const char c : Trim(text)) {
+        if (length == kLongest)
+            break;
+        if (!IsTabOrLineBreak(c))
+            start[length++] = c;
+    }
+    return std::ranges::any_of(kSchemes, [&](std::string_view scheme) {
+        return StartsText(scheme, {start, length});
+    });
 }
 
 } // namespace pelmora

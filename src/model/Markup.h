@@ -10,6 +10,8 @@ namespace pelmora {
 /// The bytes are read as the windows show them, and all beyond ASCII become character references.
 /// A character that XML forbids becomes the replacement character; tabs and line breaks stay.
 std::string EscapeMarkup(std::string_view text);
+/// The same, added to the end of a markup text.
+void AppendMarkup(std::string& markup, std::string_view text);
 
 /// The name as that of an XML element, in UTF-8. An underscore replaces each character that no name may hold,
 /// and goes before one that may not come first.

@@ -137,7 +137,11 @@ private:
 
     void WriteElement(std::string_view name, std::string_view value)
     {
-        WriteLine("    <", name, '>', EscapeMarkup(value), "</", name, '>');
+        text_ += "    <";
+        text_ += name;
+        text_ += '>';
+        AppendMarkup(text_, value);
+        WriteLine("</", name, '>');
     }
 
     std::vector<std::string> elements_;
@@ -176,9 +180,14 @@ private:
     {
         WriteLine(R"(<table cellspacing=0 width=600 bgcolor="#EEEEEE" cellpadding=6 border=0>)");
         for (std::size_t i = 0; i < columns_.size(); ++i) {
-            const TAttributeInstance* value = item.FindInstance(columns_[i]->Name);
-            WriteLine("<tr><td nowrap width=150><b>", rows_[i].Caption, "</b></td><td>",
-                      value ? value->AsHtml() : rows_[i].MissingValue, "</td></tr>");
+            text_ += "<tr><td nowrap width=150><b>";
+            text_ += rows_[i].Caption;
+            text_ += "</b></td><td>";
+            if (const TAttributeInstance* value = item.FindInstance(columns_[i]->Name))
+                value->AppendHtml(text_);
+            else
+                text_ += rows_[i].MissingValue;
+            WriteLine("</td></tr>");
         }
         WriteLine("</table>");
         WriteLine("&nbsp;<br>");
