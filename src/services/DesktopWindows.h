@@ -8,7 +8,8 @@ class QWidget;
 namespace pelmora {
 
 /// Asks for the foreground for a window of our own. The answer comes through the event loop, so nothing waits
-/// for it.
+/// for it. A window that is not on the screen yet is activated when it comes, unless a dialog opened
+/// meanwhile stands before it.
 void ForceForeground(QWidget& window);
 
 } // namespace pelmora
