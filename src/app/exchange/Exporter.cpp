@@ -13,10 +13,11 @@ std::vector<const TEntity*> SortedByDisplayName(const std::vector<const TEntity*
     names.reserve(items.size());
     for (const TEntity* item : items)
         names.push_back(item->DisplayName());
+    const std::vector<std::string_view> views(names.begin(), names.end());
 
     std::vector<const TEntity*> sorted;
     sorted.reserve(items.size());
-    for (const std::size_t index : TNameOrder().Sort({names.begin(), names.end()}))
+    for (const std::size_t index : TNameOrder::SortOnce(views))
         sorted.push_back(items[index]);
     return sorted;
 }

@@ -160,7 +160,7 @@ void TFormExchange::FillCategories(bool withSearchResults)
     for (const TCategory& category : *Categories)
         captions.push_back(category.Caption);
     categories_->clear();
-    for (const std::size_t position : TNameOrder().Sort(captions)) {
+    for (const std::size_t position : TNameOrder::SortOnce(captions)) {
         const int index = static_cast<int>(position);
         if (withSearchResults || !Categories->GetItems(index).IsSearchResults)
             categories_->addItem(ToQString(captions[position]), index);

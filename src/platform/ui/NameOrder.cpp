@@ -35,10 +35,24 @@ bool TNameOrder::Less(std::string_view left, std::string_view right) const
     return KeyOf(left) < KeyOf(right);
 }
 
-QCollatorSortKey TNameOrder::KeyOf(std::string_view name) const
+std::vector<std::size_t> TNameOrder::SortOnce(std::span<const std::string_view> names)
+{
+    const QCollator collator;
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(names.size());
+    for (const std::string_view name : names)
+        keys.push_back(KeyOf(collator, name));
+    std::vector<std::size_t> order(names.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::ranges::stable_sort(order,
+                             [&](std::size_t left, std::size_t right) { return keys[left] < keys[right]; });
+    return order;
+}
+
+QCollatorSortKey TNameOrder::KeyOf(const QCollator& collator, std::string_view name)
 {
     // The collator's own switch for case has no effect on keys in the C locale.
-    return collator_.sortKey(ToQString(name).toCaseFolded());
+    return collator.sortKey(ToQString(name).toCaseFolded());
 }
 
 const TNameOrder::TKnownName& TNameOrder::Learn(std::string_view name)

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -17,6 +18,8 @@ class TNameOrder {
 public:
     /// The indexes of the names in sorted order. Equal names keep their order.
     std::vector<std::size_t> Sort(const std::vector<std::string_view>& names);
+    /// The same for names that are sorted once: nothing is kept for later, which makes it quicker.
+    static std::vector<std::size_t> SortOnce(std::span<const std::string_view> names);
     bool Less(std::string_view left, std::string_view right) const;
 
 private:
@@ -26,7 +29,8 @@ private:
         std::size_t Rank = 0;
     };
 
-    QCollatorSortKey KeyOf(std::string_view name) const;
+    static QCollatorSortKey KeyOf(const QCollator& collator, std::string_view name);
+    QCollatorSortKey KeyOf(std::string_view name) const { return KeyOf(collator_, name); }
     const TKnownName& Learn(std::string_view name);
     void RankFrom(std::size_t firstNew);
 

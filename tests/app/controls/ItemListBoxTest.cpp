@@ -32,6 +32,15 @@ TEST(NameOrder, FollowsTheLanguageAndIgnoresCase)
         // Names that come later find their places among those known.
         EXPECT_EQ(Sorted(order, {"Zoe", "bob"}), (Texts{"bob", "Zoe"}));
         EXPECT_EQ(Sorted(order, names), expected);
+
+        const std::vector<std::string_view> views(names.begin(), names.end());
+        const std::vector<std::size_t> once = TNameOrder::SortOnce(views);
+        Texts sortedOnce;
+        for (const std::size_t index : once)
+            sortedOnce.push_back(names[index]);
+        EXPECT_EQ(sortedOnce, expected);
+        // Equal names keep their order.
+        EXPECT_LT(std::ranges::find(once, 2), std::ranges::find(once, 5));
     }
 }
 
