@@ -73,6 +73,15 @@ QString Length(double value)
     return ToQString(TPrintLayout::FormatLength(value));
 }
 
+/// Told when the pages, laid out anew for another printer, no longer reach the chosen range.
+QString MissingPageMessage(const QString& printer, int pages, int missing)
+{
+    const QString count = pages == 1 ? u"there is now 1 page"_qs : u"there are now %1 pages"_qs.arg(pages);
+    return u"The pages have been laid out again for the paper of %1, and %2.\rThere is no page %3, so "
+           "nothing has been printed. Please choose the pages again."_qs.arg(printer, count,
+                                                                             QString::number(missing));
+}
+
 } // namespace
 
 TFormZirozuzovezPrint3::TFormZirozuzovezPrint3(std::vector<TPrintListLine> lines, std::string category,
@@ -630,18 +639,26 @@ void TFormZirozuzovezPrint3::ButtonPrintClick()
 {
     document_.SetupPrinter();
     const QString printer = TMVPrintUtils::CurrentPrinter();
-    const int pages = document_.Items.GetPageCount();
-    TFormPrintJob job(pages, this);
+    TFormPrintJob job(document_.Items.GetPageCount(), this);
     if (!job.Execute())
         return;
     if (job.Printer() != printer) {
-        // Another printer has paper forms of its own, and the pages are laid out anew on them.
+        // Another printer has paper forms of its own, and the pages are laid out anew on them. The range was
+        // chosen among the old pages: all of them means all of the new ones, and a range that the new ones do
+        // not reach is told rather than printed short.
         LoadPaperForms();
         BuildAndPreview();
         document_.SetupPrinter();
     }
+    const int pages = document_.Items.GetPageCount();
+    const int first = job.AllPages() ? 1 : job.FromPage();
+    const int last = job.AllPages() ? pages : job.ToPage();
+    if (last > pages) {
+        ShowMessage(MissingPageMessage(job.Printer(), pages, std::max(first, pages + 1)));
+        return;
+    }
     const TWaitCursor hourglass;
-    document_.Print(job.Printer(), job.FileName(), job.FromPage() - 1, job.ToPage() - 1);
+    document_.Print(job.Printer(), job.FileName(), first - 1, last - 1);
 }
 
 } // namespace pelmora

@@ -112,6 +112,11 @@ std::filesystem::path TFormPrintJob::FileName() const
     return ToBytes(fileName_->text().trimmed());
 }
 
+bool TFormPrintJob::AllPages() const
+{
+    return allPages_->isChecked();
+}
+
 int TFormPrintJob::FromPage() const
 {
     return allPages_->isChecked() ? 1 : fromPage_->value();

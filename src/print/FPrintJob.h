@@ -24,6 +24,8 @@ public:
     QString Printer() const;
     /// Only for the PDF file output.
     std::filesystem::path FileName() const;
+    /// All pages of the document as it is when it prints, whatever their number when the window opened.
+    bool AllPages() const;
     int FromPage() const;
     int ToPage() const;
 

@@ -134,7 +134,7 @@ std::string ShellErrorText(int code, const std::string& file, const std::string&
     case 30:
         return "The file could not be opened because the target application is busy. Please try again later.";
     case 32: return "The specified dynamic-link library was not found.";
-    default: return "An unspecified system error occurred occurred while trying to access the file:\r" + file;
+    default: return "An unspecified system error occurred while trying to access the file:\r" + file;
     }
 }
 

@@ -34,6 +34,15 @@ bool MayStart(const std::string& file, const std::string& params, const std::str
     return !StartsProgram(file, {.Verb = verb}) || (TMVURL::ConfirmRun && TMVURL::ConfirmRun(file, params));
 }
 
+void ShellOpenOrExplain(const std::string& target, const std::string& params, const char* verb)
+{
+    if (!MayStart(target, params, verb))
+        return;
+    std::string errorText;
+    if (!ShellExecuteOrExplain(target, params, errorText, QApplication::activeWindow(), verb, ""))
+        throw Exception(errorText);
+}
+
 TMVURL* Install()
 {
     static TMVURL opener;
@@ -75,8 +84,8 @@ void TMVURL::OpenLink(std::string_view link)
         Dialer->Dial(LinkTarget(link));
     } else if (IsLinkKind(link, lkFile)) {
         ShellOpenFile(link.substr(kFilePrefix.size()), svOpen);
-    } else if (const std::string target(link); MayStart(target, "", "")) {
-        ShellExecute(target);
+    } else {
+        OpenOrExplain(std::string(link));
     }
 }
 
@@ -93,12 +102,12 @@ void TMVURL::ShellOpenFile(std::string_view path, int verb)
     else if (verb == svExplore)
         file = ExtractFilePath(std::filesystem::absolute(file).string());
 
-    const char* const verbText = kVerbs[verb >= 0 && verb < std::ssize(kVerbs) ? verb : svOpen];
-    if (!MayStart(file, params, verbText))
-        return;
-    std::string errorText;
-    if (!ShellExecuteOrExplain(file, params, errorText, QApplication::activeWindow(), verbText, ""))
-        throw Exception(errorText);
+    ShellOpenOrExplain(file, params, kVerbs[verb >= 0 && verb < std::ssize(kVerbs) ? verb : svOpen]);
+}
+
+void TMVURL::OpenOrExplain(const std::string& link)
+{
+    ShellOpenOrExplain(link, "", kVerbs[svOpen]);
 }
 
 void TMVURL::SplitParams(std::string_view text, std::string& file, std::string& params)

@@ -20,10 +20,14 @@ public:
     /// The link without its prefix.
     static std::string LinkTarget(std::string_view link);
 
-    /// Throws for a phone or file link that cannot be opened; the fate of any other is not known.
+    /// Throws when the link cannot be opened, with the words of `ShellExecuteOrExplain` when the desktop's
+    /// opener refuses it.
     void OpenLink(std::string_view link) override;
     /// What follows a "?" in the path is handed to a program as its parameters. Throws when it fails.
     static void ShellOpenFile(std::string_view path, int verb);
+    /// Hands the link to the desktop as it is, or starts the program that it names; throws when that fails.
+    /// Every link goes this way, so that each failure is told in the same words.
+    static void OpenOrExplain(const std::string& link);
     static void SplitParams(std::string_view text, std::string& file, std::string& params);
     /// The process that runs or opens the file, or 0. It asks nothing: the program names the file itself.
     static pid_t RunAndGetProcess(const std::string& file);

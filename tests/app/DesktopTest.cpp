@@ -6,6 +6,7 @@
 #include "support/FakeOpener.h"
 
 #include <QLabel>
+#include <QLineEdit>
 
 namespace pelmora::test {
 namespace {
@@ -91,8 +92,17 @@ TEST_F(Desktop, AMissingPageAndAnOpenerThatRefusesArePutIntoWords)
     Menu("Pelmorasupport1").Click();
     EXPECT_TRUE(WaitFor([this] { return user.Done(); }));
     WriteBytes(program / "help.txt", "");
-    user.Message("help.txt");
+    const std::string refused = "No valid file association found for operation: open\non file: ";
+    user.Message(refused + (program / "help.txt").string());
     Press(Qt::Key_F1);
+    EXPECT_TRUE(WaitFor([this] { return user.Done(); }));
+
+    // A value goes the same way, by a double click as by its key.
+    QLineEdit& web = Find<QLineEdit>(*window, "edit_web");
+    Type(web, "example.org");
+    user.Message(refused + "http://example.org").Message(refused + "http://example.org");
+    QTest::mouseDClick(&web, Qt::LeftButton);
+    Press(Qt::Key_H, Qt::ControlModifier);
     EXPECT_TRUE(WaitFor([this] { return user.Done(); }));
 }
 

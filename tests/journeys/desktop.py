@@ -71,6 +71,16 @@ class Desktop:
     def install(self):
         subprocess.run([PROJECT / "scripts/install", self._executable, self.program_folder], check=True)
 
+    def put_on_path(self, name, script):
+        """Puts a program of this name before every other on the PATH of what starts from now on."""
+        folder = self.home / "bin"
+        folder.mkdir(exist_ok=True)
+        program = folder / name
+        program.write_text(script)
+        program.chmod(0o755)
+        if not self._environment["PATH"].startswith(f"{folder}:"):
+            self._environment["PATH"] = f"{folder}:{self._environment['PATH']}"
+
     def start(self, *arguments):
         self.program = self._spawn(self.program_folder / "pelmora", *arguments, stderr=None)
 

@@ -58,16 +58,25 @@ protected:
     const QImage& PageImage() const { return Control<TMVPrintPreview>("MVPrintPreview").PageImage(); }
     TPrintLayout& Layout() { return book.Settings.PrintLayout; }
 
-    /// Plays the user who prints all pages into the file.
-    void PrintTo(const std::filesystem::path& file)
+    /// Plays the user who prints into the file all pages, or those from `first` to `last`.
+    void PrintTo(const std::filesystem::path& file, int first = 0, int last = 0)
     {
-        user.Dialog([file](QWidget& job) {
-            Find<QComboBox>(job, "ComboPrinters").setCurrentText(TMVPrintUtils::PdfPrinterName());
-            Find<QLineEdit>(job, "EditFileName").setText(QString::fromStdString(file.string()));
-            ClickButton(job, "OK");
-        });
+        ChoosePrintJob(file, first, last);
         ClickButton(*form, "Print...");
         EXPECT_TRUE(WaitFor([this] { return user.Done(); }));
+    }
+    /// The steps of the print job's window, to which others can be added.
+    DialogScript& ChoosePrintJob(const std::filesystem::path& file, int first, int last)
+    {
+        return user.Dialog([=](QWidget& job) {
+            Find<QComboBox>(job, "ComboPrinters").setCurrentText(TMVPrintUtils::PdfPrinterName());
+            Find<QLineEdit>(job, "EditFileName").setText(QString::fromStdString(file.string()));
+            if (first > 0) {
+                Find<QSpinBox>(job, "SpinFromPage").setValue(first);
+                Find<QSpinBox>(job, "SpinToPage").setValue(last);
+            }
+            ClickButton(job, "OK");
+        });
     }
 
     TempHome home;
@@ -293,6 +302,53 @@ TEST_F(PrintWindow, AnotherPrinterInTheJobBringsItsOwnPaperForms)
     EXPECT_EQ(papers.itemText(0), u"A4"_qs);
     EXPECT_EQ(papers.currentText(), u"Letter"_qs);
     EXPECT_EQ(Text("LabelPaperSize"), u"8.5 x 11 Inch"_qs);
+}
+
+TEST_F(PrintWindow, AnotherPrinterInTheJobPrintsThePagesOfItsOwnLayout)
+{
+    // The same form, shorter and taller than the PDF file's.
+    TMVPrintUtils::ListPrinters = [] {
+        return QStringList({u"Short"_qs, u"Tall"_qs, TMVPrintUtils::PdfPrinterName()});
+    };
+    TMVPrintUtils::ListForms = [](const QString& printer) {
+        const int height = printer == u"Short"_qs ? 139700 : printer == u"Tall"_qs ? 431800 : 279400;
+        return std::vector<TPaperForm>{{u"Letter"_qs, 215900, height}};
+    };
+    const auto openOn = [this](const QString& printer) {
+        form.reset();
+        TMVPrintUtils::SetCurrentPrinter(printer);
+        Open();
+    };
+    const auto pageLabel = [this] { return Text("LabelCurrentPage").toStdString(); };
+
+    // All pages are all of the new layout, which has more of them.
+    openOn(u"Tall"_qs);
+    EXPECT_EQ(pageLabel(), "Page 1 (of 1)");
+    PrintTo(home / "all.pdf");
+    EXPECT_EQ(PdfText(home / "all.pdf").Pages.size(), 2u);
+    EXPECT_EQ(pageLabel(), "Page 1 (of 2)");
+
+    // A range that the new layout does not reach is told, and nothing is printed; the preview shows a page
+    // that is there.
+    openOn(u"Short"_qs);
+    ClickButton(*form, ">>");
+    EXPECT_EQ(pageLabel(), "Page 4 (of 4)");
+    ChoosePrintJob(home / "beyond.pdf", 2, 4)
+        .Message(
+            "laid out again for the paper of PDF file, and there are now 2 pages.\nThere is no page 3, so "
+            "nothing has been printed.");
+    ClickButton(*form, "Print...");
+    EXPECT_TRUE(WaitFor([this] { return user.Done(); }));
+    EXPECT_FALSE(std::filesystem::exists(home / "beyond.pdf"));
+    EXPECT_EQ(pageLabel(), "Page 2 (of 2)");
+
+    // One that it has prints as chosen.
+    openOn(u"Short"_qs);
+    PrintTo(home / "range.pdf", 2, 2);
+    const PdfText range(home / "range.pdf");
+    ASSERT_EQ(range.Pages.size(), 1u);
+    EXPECT_EQ(range.Find("Item01").Page, -1);
+    EXPECT_EQ(range.Find("Item22").Page, 0);
 }
 
 TEST_F(PrintWindow, ANarrowWindowGivesTheBottomBarMoreRowsRatherThanCutItsControlsShort)

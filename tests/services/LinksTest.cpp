@@ -90,12 +90,34 @@ TEST(Links, FailuresAreExplained)
     EXPECT_FALSE(ShellExecuteOrExplain(file, "", error, nullptr, "open", ""));
     EXPECT_EQ(error, "File not found: \r" + file);
 
+    EXPECT_EQ(ShellErrorText(99, file, "open"),
+              "An unspecified system error occurred while trying to access the file:\r" + file);
+
     WriteBytes(file, "");
     for (const auto& [verb, name] :
          {std::pair(svOpen, "open"), {svProperties, "properties"}, {svOpenWith, "openwith"}}) {
         EXPECT_THAT([&] { TMVURL::ShellOpenFile(file, verb); },
                     Fails("No valid file association found for operation: " + std::string(name) +
                           "\ron file: " + file));
+    }
+}
+
+TEST(Links, ThatTheOpenerRefusesAreToldInTheSameWordsWhateverTheirKind)
+{
+    FakeOpener opener(3);
+    const TempFolder folder;
+    const std::string file = folder / "a.txt";
+    WriteBytes(file, "");
+    for (const auto& [link, told] :
+         {std::pair<std::string, std::string>{" MailTo:ada@example.org", "MailTo:ada@example.org"},
+          {"http://example.org", "http://example.org"},
+          {"ftp://example.org/x", "ftp://example.org/x"},
+          {"news://example.org/x", "news://example.org/x"},
+          {"callto://+31 20", "callto://+31 20"},
+          {"file://" + file, file}}) {
+        EXPECT_THAT([&] { LinkOpener->OpenLink(link); },
+                    Fails("No valid file association found for operation: open\ron file: " + told));
+        EXPECT_THAT(opener.NextCall(), ElementsAre("xdg-open", told));
     }
 }
 

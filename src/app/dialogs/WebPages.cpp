@@ -1,12 +1,9 @@
 #include "app/dialogs/WebPages.h"
 
-#include "platform/system/Exception.h"
 #include "platform/system/Files.h"
 #include "platform/ui/Strings.h"
-#include "services/ZTFileAndShellUtil.h"
 #include "services/classMVURL.h"
 
-#include <QApplication>
 #include <QUrl>
 
 namespace pelmora {
@@ -43,10 +40,7 @@ void OpenWebPage(TWebPage page)
     }
     QUrl link = QUrl::fromLocalFile(ToQString(file.string()));
     link.setFragment(ToQString(address.substr(anchor + 1)));
-    std::string errorText;
-    if (!ShellExecuteOrExplain(link.toEncoded().toStdString(), "", errorText, QApplication::activeWindow(),
-                               "open", ""))
-        throw Exception(errorText);
+    LinkOpener->OpenOrExplain(link.toEncoded().toStdString());
 }
 
 void OpenProgramFile(const std::filesystem::path& file)

@@ -12,8 +12,7 @@ enum TWebPage { wpHome, wpSupport, wpMakers, wpOnlineManual, wpManualDownload };
 /// As it was set: a link, or a name within the program's folder.
 const char* WebPageAddress(TWebPage page);
 
-/// Through the link opener. A page of the program's folder that is missing, or that its opener refuses,
-/// throws; what becomes of a web address is not known.
+/// Through the link opener, which throws when the page is missing or its opener refuses it.
 void OpenWebPage(TWebPage page);
 /// Opens a document of the program's folder through the link opener, which throws when it is missing or its
 /// opener refuses it.
