@@ -96,6 +96,8 @@ void CsvSeeds(const fs::path& folder)
     Seed(folder, "quoted",
          std::string("\0\1", 2) + "a,\"b, c\",\"d \"\"e\"\"\"\r\n,,\r\n \" f \" ,g\n\"open");
     Seed(folder, "tabs", std::string("\2\0", 2) + "a\tb\t\tc\r\n\td");
+    Seed(folder, "apostrophes",
+         std::string("\0\2", 2) + "O'Neill,'Main St\r\nApt 5',Cork\r\n't Hart,Delft\n''");
 }
 
 void HtmlSeeds(const fs::path& folder)

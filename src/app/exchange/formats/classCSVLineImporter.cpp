@@ -1,76 +1,84 @@
 #include "app/exchange/formats/classCSVLineImporter.h"
 
-#include "platform/system/Exception.h"
 #include "platform/system/Text.h"
+
+#include <algorithm>
 
 namespace pelmora {
 
-namespace {
-
-/// Where the record that begins the text ends: at the first line end outside a qualified field.
-/// A qualifier counts as an opening one only at the start of a field, after blanks, so that a stray one
-/// inside a field, as in O'Neill, cannot swallow the lines after it.
-std::size_t RecordLength(std::string_view text, char separator, char qualifier)
+std::size_t TCSVLineImporter::SplitRecord(std::string_view text, bool byLine)
 {
+    std::size_t count = 0;
+    // Strings of the last record are written over, which spares allocating most of them again.
+    const auto addField = [&](std::string_view field) {
+        if (count < Fields.size())
+            Fields[count].assign(field);
+        else
+            Fields.emplace_back(field);
+        ++count;
+    };
+    const bool qualified = TextQualifier != kNoQualifier;
     bool fieldStart = true;
     bool quoted = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    std::size_t start = 0;
+    std::size_t i = 0;
+    for (; i < text.size(); ++i) {
         const char c = text[i];
         if (quoted) {
-            if (c == qualifier && i + 1 < text.size() && text[i + 1] == qualifier)
+            if (c == TextQualifier && i + 1 < text.size() && text[i + 1] == TextQualifier)
                 ++i;
-            else if (c == qualifier)
+            else if (c == TextQualifier)
                 quoted = false;
+            else if (byLine && (c == '\r' || c == '\n'))
+                break;
         } else if (c == '\r' || c == '\n') {
-            return i;
-        } else if (c == separator) {
+            break;
+        } else if (c == Separator) {
+            addField(text.substr(start, i - start));
+            start = i + 1;
             fieldStart = true;
-        } else if (fieldStart && c == qualifier) {
+        } else if (fieldStart && qualified && c == TextQualifier) {
             quoted = true;
             fieldStart = false;
-        } else if (c != ' ' && c != '\t') {
+        } else if (static_cast<unsigned char>(c) > ' ') {
+            // Blanks before the qualifier are trimmed off the field, so they leave it at its start.
             fieldStart = false;
         }
     }
-    if (quoted)
-        throw Exception("The file ends inside a field that begins with the text qualifier.");
-    return text.size();
+    if (i > 0)
+        addField(text.substr(start, i - start));
+    Fields.resize(count);
+    return quoted && !byLine ? std::string_view::npos : i;
 }
 
-} // namespace
+std::size_t TCSVLineImporter::ParseRecord(std::string_view text, bool& byLine)
+{
+    std::size_t length = byLine ? std::string_view::npos : SplitRecord(text, false);
+    if (length == std::string_view::npos) {
+        byLine = true;
+        length = SplitRecord(text, true);
+    }
+    if (TextQualifier != kNoQualifier)
+        StripQualifiers();
+    return length;
+}
 
 void TCSVLineImporter::ParseLine(std::string_view line)
 {
-    Fields.clear();
-    if (line.empty())
-        return;
-    const bool qualified = TextQualifier != kNoQualifier;
-    bool inQuote = false;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        if (qualified && line[i] == TextQualifier)
-            inQuote = !inQuote;
-        if (line[i] == Separator && !inQuote) {
-            Fields.emplace_back(line.substr(start, i - start));
-            start = i + 1;
-        }
-    }
-    Fields.emplace_back(line.substr(start));
-    if (qualified)
-        StripQualifiers();
+    bool byLine = false;
+    ParseRecord(line, byLine);
 }
 
 void TCSVLineImporter::ReadLine(std::string_view& text)
 {
-    if (TextQualifier == kNoQualifier) {
-        ParseLine(TakeLine(text));
-        return;
-    }
-    const std::size_t length = RecordLength(text, Separator, TextQualifier);
-    std::string_view rest = text.substr(length);
-    TakeLine(rest);
-    ParseLine(text.substr(0, length));
-    text = rest;
+    const char* end = text.data() + text.size();
+    // Once a field ran open to the end, each later scan would either end with its line or run open to the
+    // end as well, so the lines after it read as lines without scanning to the end for each.
+    bool byLine = end == linesUntil_;
+    const std::size_t length = ParseRecord(text, byLine);
+    text.remove_prefix(length);
+    TakeLine(text);
+    linesUntil_ = byLine && !text.empty() ? end : nullptr;
 }
 
 bool TCSVLineImporter::GetField(int index, std::string_view& text) const
@@ -81,25 +89,35 @@ bool TCSVLineImporter::GetField(int index, std::string_view& text) const
 
 std::string TCSVLineImporter::StripField(std::string_view field) const
 {
-    field = Trim(field);
-    if (!field.starts_with(TextQualifier) || !field.ends_with(TextQualifier))
-        return std::string(field);
+    std::string text(field);
+    StripInPlace(text);
+    return text;
+}
 
-    std::string text(field.substr(1, field.size() < 2 ? 0 : field.size() - 2));
+void TCSVLineImporter::StripInPlace(std::string& field) const
+{
+    const std::string_view kept = Trim(field);
+    std::size_t from = static_cast<std::size_t>(kept.data() - field.data());
+    std::size_t to = from + kept.size();
+    const bool enclosed = kept.starts_with(TextQualifier) && kept.ends_with(TextQualifier);
+    if (enclosed) {
+        ++from;
+        to = std::max(from, to - 1);
+    }
+    // Each character moves left or stays, so the field is rewritten in its own buffer.
     std::size_t length = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        text[length++] = text[i];
-        if (text[i] == TextQualifier && text[i + 1] == TextQualifier)
+    for (std::size_t i = from; i < to; ++i) {
+        field[length++] = field[i];
+        if (enclosed && field[i] == TextQualifier && i + 1 < to && field[i + 1] == TextQualifier)
             ++i;
     }
-    text.resize(length);
-    return text;
+    field.resize(length);
 }
 
 void TCSVLineImporter::StripQualifiers()
 {
     for (std::string& field : Fields)
-        field = StripField(field);
+        StripInPlace(field);
 }
 
 } // namespace pelmora

@@ -66,7 +66,7 @@ TEST(Splitter, SplitsAndStripsFields)
         {' ', " a , \"b,c\" ", {" a ", " \"b", "c\" "}},
         {'"', " a , b ", {"a", "b"}},
         {'Q', "QSmith, JohnQ, 12", {"Smith, John", "12"}},
-        {'Q', "xQa,bQy,aQQb", {"xQa,bQy", "aQQb"}},
+        {'Q', "xQa,bQy,aQQb", {"xQa", "bQy", "aQQb"}},
         {'Q', "QQ,QaQQbQ,QQQQQQ,Q", {"", "aQb", "QQ", ""}},
         {'Q', "a,Qopen,end", {"a", "Qopen,end"}},
     };
@@ -78,7 +78,7 @@ TEST(Splitter, SplitsAndStripsFields)
     }
 }
 
-TEST(Splitter, RunsAQualifiedFieldOnAcrossLineEnds)
+TEST(Splitter, FindsRecordsAndFieldsByOneRule)
 {
     const struct {
         char Qualifier;
@@ -88,24 +88,34 @@ TEST(Splitter, RunsAQualifiedFieldOnAcrossLineEnds)
         {'"', "\"a\r\nb\",c\r\nd", {{"a\r\nb", "c"}, {"d"}}},
         {' ', "\"a\r\nb\",c\r\nd", {{"\"a"}, {"b\"", "c"}, {"d"}}},
         {'"', " \"1\n\n2\n\" ,\"say \"\"hi\r\n\"\"\"\n\nx", {{"1\n\n2\n", "say \"hi\r\n\""}, {}, {"x"}}},
-        {'\'', "O'Neill,x\r\nyz'", {{"O'Neill,x"}, {"yz'"}}},
-        {'"', "a\"b,\"c\"d\ne", {{"a\"b,\"c\"d"}, {"e"}}},
+        // A qualifier opens a field only at its start: within a word it is a letter.
+        {'\'', "O'Neill,'Main St\r\nApt 5',Cork", {{"O'Neill", "Main St\r\nApt 5", "Cork"}}},
+        {'\'', "O'Neill,x\r\nyz'", {{"O'Neill", "x"}, {"yz'"}}},
+        {'\'', "Rock'n'Roll, D'Arcy ,''", {{"Rock'n'Roll", "D'Arcy", ""}}},
+        {'"', "a\"b,\"c\"d\ne", {{"a\"b", "\"c\"d"}, {"e"}}},
+        {'"', "x\"a,b\"y", {{"x\"a", "b\"y"}}},
+        // Doubled, the qualifier stands for itself and leaves the field open, also before a line end.
+        {'"', "\"\"\"\"\"\",\"a\"\"\nb\",c", {{"\"\"", "a\"\nb", "c"}}},
+        {'"', ",,\r\n\r\n\"\"\n", {{"", "", ""}, {}, {""}}},
+        // Left open at the end, a field ends with its line, and so does each record after it.
+        {'\'', "'t Hart,Delft", {{"'t Hart,Delft"}}},
+        {'"', "a\n\"b,c\nd,\"\"e\"\"\r\n", {{"a"}, {"\"b,c"}, {"d", "\"e\""}}},
+        {'\'', "a','b\na','b\na','b", {{"a'", "'b"}, {"a'", "'b"}, {"a'", "'b"}}},
     };
     TCSVLineImporter splitter;
     for (const auto& each : cases) {
         splitter.TextQualifier = each.Qualifier;
         std::vector<Texts> records;
         for (std::string_view text = each.Text; !text.empty();) {
+            const std::string_view before = text;
             splitter.ReadLine(text);
             records.push_back(splitter.Fields);
+            // The fields of a record do not depend on what follows it.
+            splitter.ParseLine(before.substr(0, before.size() - text.size()));
+            EXPECT_EQ(splitter.Fields, records.back()) << each.Text;
         }
         EXPECT_EQ(records, each.Records) << each.Text;
     }
-    std::string_view open = "a\n\"b,c\nd";
-    splitter.TextQualifier = '"';
-    splitter.ReadLine(open);
-    EXPECT_EQ(ErrorOf([&] { splitter.ReadLine(open); }),
-              "The file ends inside a field that begins with the text qualifier.");
 }
 
 TEST_F(Formats, AContactExportBecomesOneItemPerRecord)
