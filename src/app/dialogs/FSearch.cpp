@@ -26,7 +26,7 @@ void FillCombo(QComboBox& combo, const QString& allCaption, const Definitions& d
     combo.clear();
     combo.addItem(allCaption);
     for (const auto& definition : definitions)
-        combo.addItem(ToQString(definition.Caption), QByteArray::fromStdString(definition.Name));
+        combo.addItem(ToShownText(definition.Caption), QByteArray::fromStdString(definition.Name));
     combo.setCurrentIndex(chosen < combo.count() ? chosen : -1);
 }
 
