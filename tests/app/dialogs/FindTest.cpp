@@ -66,6 +66,11 @@ TEST(FindWindow, CaptionsOfAnyLengthShowShortAndFindByTheirNames)
     }
     EXPECT_EQ(form.GetCategoryName(), "pals");
     EXPECT_EQ(form.GetAttributeName(), "town");
+    // Nor do the boxes of the options widen the window.
+    const int narrow = form.width();
+    QTest::keyClick(&form, Qt::Key_O, Qt::ControlModifier);
+    ASSERT_TRUE(Find(form, "PanelOptions").isVisible());
+    EXPECT_LT(form.width(), narrow + 100);
 }
 
 } // namespace
