@@ -51,6 +51,23 @@ public:
         Settle();
     }
 
+    /// Gives the item of the list's first line a memo of one line of that many characters, and shows it.
+    void ShowLongMemoLine(int characters)
+    {
+        window_.SelectedEntity()->FindOrCreateInstance("notes").SetText(std::string(characters, 'L'));
+        OpenTab("all");
+    }
+
+    /// Selects the line, and enters the boxes, which show its item at once.
+    void SelectAndEnter(int line)
+    {
+        auto& list = test::Find<TItemListBox>(window_, "ListBox");
+        list.setFocus();
+        list.SelectOnly(line);
+        test::Find<TMVEdit>(window_, "edit_name").setFocus();
+        Settle();
+    }
+
     /// Opens the print window on the list of the tab and stops the clock once its preview shows the first
     /// page; the window is closed untimed.
     void PreviewFirstPage(const Action& stop)
@@ -111,6 +128,22 @@ void RegisterAll(const std::filesystem::path& file)
     add("SelectAndCommit", 0.02, [](Session& session) { session.SelectAndEdit(kLargeBookItems / 2); });
     add("MoveAll", 0.5, onAll("DynMenuItemMove_work"));
     add("CopyAll", 0.5, onAll("DynMenuItemCopy_work"));
+    // Leaving an item whose memo holds a long line, and coming back to it.
+    for (const int characters : {100'000, 300'000, 1'000'000}) {
+        const auto longMemo = [file, characters](const char* name, double target, int from, int to) {
+            RegisterAgainstBaseline(name + std::to_string(characters), file, target, [=] {
+                std::optional<Session> session;
+                return BestSeconds([&] { session->SelectAndEnter(to); },
+                                   [&] {
+                                       session.emplace(file).OpenTab("all");
+                                       session->ShowLongMemoLine(characters);
+                                       session->SelectAndEnter(from);
+                                   });
+            });
+        };
+        longMemo("LeaveLongMemoLine/", 0.25, 0, 1);
+        longMemo("EnterLongMemoLine/", 1.0, 1, 0);
+    }
     RegisterAgainstBaseline("PrintPreviewFirstPage", file, 1.0, [file] {
         std::optional<Session> session;
         return BestSecondsUntil([&](const Action& stop) { session->PreviewFirstPage(stop); },

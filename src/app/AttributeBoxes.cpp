@@ -38,11 +38,9 @@ int BoxHeight(int lines, int lineHeight)
 /// Whoever wrote the book chose the program; the user must see what would run.
 bool AskRunProgram(const std::string& program, const std::string& params)
 {
-    constexpr qsizetype kLongestPart = 1000;
-    QString question = u"This value starts a program. Start it?\r\rProgram: "_qs +
-                       ElideMiddle(ToQString(program), kLongestPart);
+    QString question = u"This value starts a program. Start it?\r\rProgram: "_qs + ToShownText(program);
     if (!params.empty())
-        question += u"\rParameters: "_qs + ElideMiddle(ToQString(params), kLongestPart);
+        question += u"\rParameters: "_qs + ToShownText(params);
     return MessageDlg(question, mtConfirmation, {mrYes, mrNo}, mrNo) == mrYes;
 }
 
@@ -70,7 +68,7 @@ void TAttributeBoxes::CreateAttributeControls(const TFont& font, int lineHeight,
     for (const TAttribute& attribute : *Attributes) {
         if (!attribute.Visible)
             continue;
-        CreateLabel(ToQString(attribute.Name), ToQString(attribute.Caption), top);
+        CreateLabel(ToQString(attribute.Name), ToShownText(attribute.Caption), top);
         if (attribute.Lines < 1)
             continue;
         QWidget& box = CreateBox(attribute).Widget();
@@ -85,9 +83,8 @@ void TAttributeBoxes::CreateAttributeControls(const TFont& font, int lineHeight,
     UpdateBorders();
 }
 
-void TAttributeBoxes::CreateLabel(const QString& name, const QString& wholeCaption, int rowTop)
+void TAttributeBoxes::CreateLabel(const QString& name, const QString& caption, int rowTop)
 {
-    const QString caption = ElideMiddle(wholeCaption, kLongestCaption);
     QLabel& label = *labels_.emplace_back(std::make_unique<QLabel>(&area_));
     label.setObjectName(u"label_"_qs + name);
     label.setTextFormat(Qt::PlainText);

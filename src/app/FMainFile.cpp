@@ -209,7 +209,7 @@ void TFormMain::MenuBackupClick()
 void TFormMain::MenuFilePropertiesClick()
 {
     CommitEdits();
-    const QString title = ElideMiddle(ToQString(book_.FileTitle), kLongestCaption);
+    const QString title = ToShownText(book_.FileTitle);
     ShowMessage(u"File properties\r\rDatabase title: %1\rFile name: %2\rNumber of items in database: %3\r"
                 "Number of items in current category: %4\rTotal size of database in bytes: %5\r"
                 "(uncompressed)"_qs.arg(

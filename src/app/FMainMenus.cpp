@@ -271,9 +271,9 @@ void TFormMain::AddCategoryMenuItems(const TCategory& category)
 {
     const std::string name = NormaliseName(category.Name);
     for (const auto& menu : kCategoryMenus) {
-        TMenuItem& item = MenuItem(menu.Parent)
-                              .Add(EscapeHotkey(ElideMiddle(ToQString(category.Caption), kLongestCaption)),
-                                   ToQString(menu.Prefix + name));
+        TMenuItem& item =
+            MenuItem(menu.Parent)
+                .Add(EscapeHotkey(ToShownText(category.Caption)), ToQString(menu.Prefix + name));
         item.SetImageIndex(menu.Image);
         Connect(&item, &TMenuItem::OnClick, this,
                 [this, name, copy = menu.Copy] { MoveCopySelectedItems(name, copy, false); });

@@ -38,7 +38,7 @@ void TFormMain::RebuildFromDocument()
 
 void TFormMain::UpdateCaption()
 {
-    setWindowTitle(ElideMiddle(ToQString(book_.Caption()), kLongestWindowTitle));
+    setWindowTitle(ToShownText(book_.Caption(), kLongestWindowTitle));
 }
 
 TFont TFormMain::DisplayFont() const
@@ -64,7 +64,7 @@ pages::TKitTabSheet* TFormMain::AddCategoryTab(const TCategory& category, bool f
 {
     pages::TKitTabSheet* sheet = first ? chrome_.PageControl->Pages(0) : AddTabSheet();
     sheet->setObjectName(u"DynTab_"_qs + ToQString(NormaliseName(category.Name)));
-    sheet->SetCaption(EscapeHotkey(ElideMiddle(ToQString(category.Caption), kLongestCaption)) + u' ');
+    sheet->SetCaption(EscapeHotkey(ToShownText(category.Caption)) + u' ');
     if (!category.SameName(kAllCategory) && !category.SameName(kSearchResultsCategory))
         AddCategoryMenuItems(category);
     return sheet;
@@ -210,9 +210,9 @@ void TFormMain::MemoDblClick(TMVMemo* memo)
     if (memo->Cut())
         return Beep();
     TFormEdit editor(book_.Settings.EditFormItem, DisplayFont(), this);
-    editor.setWindowTitle(ElideMiddle(
-        u"Edit field:  "_qs + ToQString(NormaliseName(TAttributeBoxes::AttributeOf(*memo).Caption)),
-        kLongestWindowTitle));
+    editor.setWindowTitle(
+        u"Edit field:  "_qs +
+        ToShownText(NormaliseName(TAttributeBoxes::AttributeOf(*memo).Caption), kLongestWindowTitle));
     editor.SetLines(memo->Text());
     if (editor.ShowModal() == mrOk)
         memo->SetText(editor.GetLines());

@@ -3,6 +3,7 @@
 #include "inspector/AcStringsEditor.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/Strings.h"
 
 #include <QColorDialog>
 
@@ -27,7 +28,7 @@ TPropertyEditorRowObject::TPropertyEditorRowObject(TPropertyRef property, int le
 
 void TPropertyEditorRowObject::Refresh()
 {
-    SetCellText(1, ValueText(Property.Property, Property.Read()));
+    SetCellText(1, ToShownText(ValueText(Property.Property, Property.Read())));
     expandable_ = Property.Expandable();
 }
 

@@ -5,6 +5,7 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/Persistent.h"
 #include "platform/ui/Property.h"
+#include "platform/ui/Strings.h"
 #include "platform/ui/Widgets.h"
 
 #include <QAbstractItemView>
@@ -25,7 +26,7 @@ constexpr TColor kClassColor = clSilver;
 
 QString NameOf(const QObject& object)
 {
-    return qobject_cast<const TPersistent*>(&object) ? u"TPersistent"_qs : object.objectName();
+    return qobject_cast<const TPersistent*>(&object) ? u"TPersistent"_qs : ToShownText(object.objectName());
 }
 
 class TRelativeDelegate : public QStyledItemDelegate {

@@ -406,7 +406,7 @@ void TFormZirozuzovezPrint3::FormShow()
     QStringList texts;
     texts.reserve(static_cast<qsizetype>(lines_.size()));
     for (const TPrintListLine& line : lines_)
-        texts << ToQString(line.Text);
+        texts << ToShownText(line.Text);
     itemTexts_->setStringList(texts);
     listBoxItems_->selectAll();
 

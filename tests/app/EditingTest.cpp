@@ -5,6 +5,7 @@
 
 #include <QClipboard>
 #include <QLabel>
+#include <QListView>
 #include <QMessageBox>
 
 namespace pelmora::test {
@@ -146,6 +147,16 @@ TEST_F(Editing, TitlesCaptionsAndNamesOfAnyLengthAreShownShort)
         message.close();
     });
     Menu("MenuFileProperties").Click();
+
+    user.Dialog([](QWidget& print) {
+        const QAbstractItemModel& lines = *Find<QListView>(print, "ListBoxItems").model();
+        EXPECT_GT(lines.rowCount(), 0);
+        for (int row = 0; row < lines.rowCount(); ++row)
+            EXPECT_LE(lines.index(row, 0).data().toString().size(), kLongestCaption);
+        ClickButton(print, "Close");
+    });
+    Menu("MenuPrint2").Click();
+    EXPECT_TRUE(user.Done());
 }
 
 TEST_F(Editing, KeysMoveBetweenTheBoxes)

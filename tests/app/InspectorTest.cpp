@@ -2,6 +2,7 @@
 
 #include "inspector/RTTIViewer.h"
 #include "kit/panels/KitPanel.h"
+#include "platform/ui/Strings.h"
 
 #include <QColorDialog>
 
@@ -106,6 +107,24 @@ TEST_F(Inspectors, ARebuildEmptiesTheInspectorOfAControlItFrees)
     EXPECT_EQ(viewer.Grid().RowCount(), 0);
     EXPECT_EQ(viewer.Combo().count(), 0);
     EXPECT_EQ(viewer.Instance(), nullptr);
+}
+
+TEST_F(Inspectors, NamesAndTextsOfAnyLengthShowShort)
+{
+    const std::string huge(2'000'000, 'f');
+    Categories->FindByName("friends")->Name = Categories->FindByName("friends")->Caption = huge;
+    window->RebuildFromDocument();
+    auto& tab = Find(*window, ("DynTab_" + huge).c_str());
+    TRTTIViewer& viewer = inspector::ShowObjectInspector1(&tab, *window);
+    QStringList shown;
+    for (int line = 0; line < viewer.Combo().count(); ++line)
+        shown << viewer.Combo().itemText(line);
+    for (int row = 0; row < viewer.Grid().RowCount(); ++row)
+        shown << viewer.Grid().GetCellText(1, row);
+    // The line of the tab in the drop-down, its name and its caption at least.
+    EXPECT_GE(shown.filter(u"fff"_qs).size(), 3);
+    for (const QString& text : shown)
+        EXPECT_LE(text.size(), kLongestCaption + 30);
 }
 
 } // namespace

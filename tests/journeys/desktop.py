@@ -55,13 +55,13 @@ class Desktop:
             subprocess.Popen(command, env=self._environment, cwd=self.home, stdout=stdout, stderr=stderr))
         return self._processes[-1]
 
-    def output(self, *command):
+    def output(self, *command, patience=PATIENCE_SECONDS):
         return subprocess.run(command, env=self._environment, capture_output=True, encoding="utf-8",
-                              errors="replace", timeout=PATIENCE_SECONDS).stdout.strip()
+                              errors="replace", timeout=patience).stdout.strip()
 
-    def wait(self, what, condition):
+    def wait(self, what, condition, patience=PATIENCE_SECONDS):
         """Returns the condition's first true value."""
-        deadline = time.monotonic() + PATIENCE_SECONDS
+        deadline = time.monotonic() + patience
         while not (value := condition()):
             if time.monotonic() > deadline:
                 raise AssertionError(f"Waited in vain for {what}; the active window is {self.active_title()!r}")
@@ -133,5 +133,9 @@ class Desktop:
             screen.seek(header_size + 12 * colours + (top + y) * line_size + 4 * (left + x))
             return tuple(reversed(screen.read(3)))
 
-    def clipboard(self):
-        return self.output("xclip", "-selection", "clipboard", "-out")
+    def clipboard(self, patience=PATIENCE_SECONDS):
+        """The text on the clipboard; None when its owner does not hand it over within the patience."""
+        try:
+            return self.output("xclip", "-selection", "clipboard", "-out", patience=patience)
+        except subprocess.TimeoutExpired:
+            return None

@@ -60,6 +60,21 @@ class HostileValues(Journey):
         self.assertIsNone(self.user.program.poll())
         self.quit(title)
 
+    def test_an_item_with_a_long_memo_line_is_entered_and_left_at_once(self):
+        # The memo wraps short lines. Had it wrapped the long line before it let it go, leaving that item would
+        # take minutes.
+        self.start_on(b"Memo", {b"name": b"Alpha", b"memo": LONG_LINE}, {b"name": b"Beta", b"memo": b"Brief"})
+        for key, name in ("Down", "Beta"), ("Up", "Alpha"), ("Down", "Beta"):
+            self.answer("Memo (hostile.dat)", key)
+            # The boxes show the item within seconds: its name box hands the name to the clipboard.
+            self.user.wait(f"the name {name!r} in its box", lambda: self.copy_name(patience=1) == name, patience=5)
+            self.user.keys("ctrl+l")
+        self.quit("Memo (hostile.dat)")
+
+    def copy_name(self, patience):
+        self.user.keys("ctrl+l", "Tab", "ctrl+a", "ctrl+c")
+        return self.user.clipboard(patience)
+
     def test_a_program_that_a_value_names_runs_only_when_the_user_agrees(self):
         runs = self.user.home / "runs"
         self.start_on(b"Runner", {b"name": b"Runner", b"doc": f'/bin/sh?-c "echo >> {runs}"'.encode()})

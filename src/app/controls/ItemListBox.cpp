@@ -24,7 +24,7 @@ public:
     {
         if (role != Qt::DisplayRole || !index.isValid())
             return {};
-        return ElideMiddle(ToQString(lines_[index.row()].Text), kLongestCaption);
+        return ToShownText(lines_[index.row()].Text);
     }
 
     void Replace(std::vector<TItemLine> lines)

@@ -26,7 +26,7 @@ void FillCombo(QComboBox& combo, const QString& allCaption, const Definitions& d
     combo.clear();
     combo.addItem(allCaption);
     for (const auto& definition : definitions)
-        combo.addItem(ToQString(definition.Caption), QByteArray::fromStdString(definition.Name));
+        combo.addItem(ToShownText(definition.Caption), QByteArray::fromStdString(definition.Name));
     combo.setCurrentIndex(chosen < combo.count() ? chosen : -1);
 }
 
@@ -91,6 +91,9 @@ QWidget* TFormSearch::CreateOptionsPanel()
     panelOptions_ = Named<QWidget>("PanelOptions");
     comboCategories_ = Named<QComboBox>("ComboCategories");
     comboAttributes_ = Named<QComboBox>("ComboAttributes");
+    // The window keeps its width, whatever the length of a caption.
+    for (QComboBox* combo : {comboCategories_, comboAttributes_})
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     checkFindAtStart_ = Named<QCheckBox>("CheckFindAtStartOfField", u" Find text at start of fields"_qs);
     checkMatchCase_ = Named<QCheckBox>("CheckMatchCase", u" Match case"_qs);
 

@@ -81,7 +81,7 @@ QWidget* TFormSettings::CreateGeneralPage()
         generalChanged_ = true;
     });
     QLineEdit* version = AddReadOnlyRow(*form, u"File version"_qs, "EditFileVersion");
-    version->setText(ToQString(document_.FileVersion));
+    version->setText(ToShownText(document_.FileVersion));
     form->setRowVisible(version, false);
 
     QSpinBox* count = AddSpinRow(*form, u"Number of attributes in an item title"_qs,

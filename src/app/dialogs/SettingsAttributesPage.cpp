@@ -82,7 +82,7 @@ void TSettingsAttributesPage::EditCaptionOf(const TAttribute& attribute)
 
 void TSettingsAttributesPage::ShowDetails(const TAttribute& attribute)
 {
-    name_->setText(ToQString(NormaliseName(attribute.Name)));
+    name_->setText(ToShownText(NormaliseName(attribute.Name)));
     ShowType(ToQString(attribute.Type));
     SetLimitedText(*caption_, attribute.Caption, kMaxCaptionLength);
     visible_->setChecked(attribute.Visible);

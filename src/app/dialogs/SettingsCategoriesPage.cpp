@@ -29,7 +29,7 @@ TSettingsCategoriesPage::TSettingsCategoriesPage(TCategories& categories, const 
 
 void TSettingsCategoriesPage::ShowDetails(const TCategory& category)
 {
-    name_->setText(ToQString(NormaliseName(category.Name)));
+    name_->setText(ToShownText(NormaliseName(category.Name)));
     SetLimitedText(*caption_, category.Caption, kMaxCaptionLength);
     visible_->setChecked(category.Visible);
 }

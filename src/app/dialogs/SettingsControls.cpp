@@ -76,9 +76,13 @@ QCheckBox* AddCheckRow(QFormLayout& form, const QString& label, const char* name
 
 void SetLimitedText(QLineEdit& edit, const std::string& text, int maxLength)
 {
-    const QString shown = ToQString(text);
+    const QString whole = ToQString(text);
+    const QString shown = ToShownText(whole);
+    const bool cut = shown.size() < whole.size();
     edit.setMaxLength(std::max(maxLength, static_cast<int>(shown.size())));
     edit.setText(shown);
+    edit.setReadOnly(cut);
+    edit.setToolTip(cut ? u"This text is too long to be shown whole; it is kept as it is."_qs : QString());
 }
 
 std::string SingleLineText(const QLineEdit& edit)

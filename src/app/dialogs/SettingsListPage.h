@@ -24,7 +24,7 @@ public:
     {
         list_->clear();
         for (const Definition& definition : definitions_)
-            list_->addItem(ToQString(NormaliseName(definition.Name)));
+            list_->addItem(ToShownText(NormaliseName(definition.Name)));
         list_->setCurrentRow(0);
         ShowSelected();
     }

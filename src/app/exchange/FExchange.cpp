@@ -163,7 +163,7 @@ void TFormExchange::FillCategories(bool withSearchResults)
     for (const std::size_t position : TNameOrder::SortOnce(captions)) {
         const int index = static_cast<int>(position);
         if (withSearchResults || !Categories->GetItems(index).IsSearchResults)
-            categories_->addItem(ToQString(captions[position]), index);
+            categories_->addItem(ToShownText(captions[position]), index);
     }
 }
 
@@ -226,7 +226,7 @@ void TFormExchange::Complain(const QString& message)
 
 void TFormExchange::InsertColumn(int row, const TColumn& column)
 {
-    auto* item = new QListWidgetItem(column.Attribute ? ToQString(column.Attribute->Caption)
+    auto* item = new QListWidgetItem(column.Attribute ? ToShownText(column.Attribute->Caption)
                                                       : u"<%1 field>"_qs.arg(placeholder_));
     item->setData(Qt::UserRole, Attributes->IndexOf(column.Attribute));
     item->setCheckState(column.Checked ? Qt::Checked : Qt::Unchecked);

@@ -42,7 +42,7 @@ public:
                                                         : QApplication::activeWindow())
     {
         setTextFormat(Qt::PlainText);
-        setText(text.replace(u"\r\n"_qs, u"\n"_qs).replace(u'\r', u'\n'));
+        setText(ShownMessage(text.replace(u"\r\n"_qs, u"\n"_qs).replace(u'\r', u'\n')));
         // A short message would leave the window manager too little room for the title beside its buttons.
         if (auto* grid = qobject_cast<QGridLayout*>(layout()))
             grid->addItem(new QSpacerItem(fontMetrics().horizontalAdvance(title) + kTitleRoom, 0),

@@ -16,7 +16,8 @@ inline QString MemoText(const QPlainTextEdit& memo)
 }
 
 /// Fills a memo, and wraps its lines only when none is long: Qt's time to wrap a line grows with the square
-/// of its length, about a second for 100,000 characters.
+/// of its length, about a second for 100,000 characters. Neither the old text nor the new one is ever laid
+/// out wrapped when it has such a line.
 inline void FillMemo(QPlainTextEdit& memo, const QString& text)
 {
     constexpr qsizetype kLongestWrappedLine = 10'000;
@@ -28,8 +29,12 @@ inline void FillMemo(QPlainTextEdit& memo, const QString& text)
         longest = std::max(longest, end - start);
         start = end + 1;
     }
-    memo.setLineWrapMode(longest > kLongestWrappedLine ? QPlainTextEdit::NoWrap
-                                                       : QPlainTextEdit::WidgetWidth);
+    const auto mode = longest > kLongestWrappedLine ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth;
+    if (mode != memo.lineWrapMode()) {
+        // Wrapping comes on only when the memo is empty: the text it leaves may hold the long line.
+        memo.clear();
+        memo.setLineWrapMode(mode);
+    }
     memo.setPlainText(text);
 }
 

@@ -67,6 +67,29 @@ QString ElideEnd(const QString& text, qsizetype longest)
     return text.first(longest - (text[longest].isLowSurrogate() ? 1 : 0)) + QChar(0x2026);
 }
 
+QString ToShownText(std::string_view bytes, qsizetype longest)
+{
+    return ElideMiddle(ToQString(bytes), longest);
+}
+
+QString ToShownText(const QString& text, qsizetype longest)
+{
+    return ElideMiddle(text, longest);
+}
+
+QString ShownMessage(const QString& text)
+{
+    QStringList lines;
+    for (const QStringView line : QStringView(text).split(u'\n')) {
+        if (lines.size() == kLongestMessage) {
+            lines.append(QString(QChar(0x2026)));
+            break;
+        }
+        lines.append(ElideMiddle(line.toString(), kLongestCaption));
+    }
+    return lines.join(u'\n');
+}
+
 QString VersionText(std::uint32_t number)
 {
     return u"%1.%2.%3.%4"_qs.arg(number >> 24)

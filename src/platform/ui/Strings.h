@@ -34,6 +34,18 @@ QString ElideMiddle(const QString& text, qsizetype longest);
 /// The start of a text longer than that many characters, and an ellipsis; a shorter one as it is.
 QString ElideEnd(const QString& text, qsizetype longest);
 
+/// A text of the book as a widget shows it, wherever it becomes the text of a combo box, a list, a tab, a
+/// label, a menu item, a tree, a table or a message: of `longest` characters at most, its start and its end
+/// kept. The book keeps the text whole; a window title takes `kLongestWindowTitle`.
+QString ToShownText(std::string_view bytes, qsizetype longest = kLongestCaption);
+QString ToShownText(const QString& text, qsizetype longest = kLongestCaption);
+/// How many lines a message box shows: more than fit on a screen.
+inline constexpr qsizetype kLongestMessage = 200;
+/// What a message box may show of a text whose lines are broken by LF: its first `kLongestMessage` lines,
+/// each cut like a caption. A message box wraps its lines, in time that grows with the square of their
+/// length.
+QString ShownMessage(const QString& text);
+
 /// The four bytes of a version number, highest first, joined by points.
 QString VersionText(std::uint32_t number);
 

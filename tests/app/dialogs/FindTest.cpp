@@ -1,6 +1,7 @@
 #include "app/dialogs/FSearch.h"
 
 #include "model/ClassZirozuzovez.h"
+#include "platform/ui/Strings.h"
 #include "support/ui/Ui.h"
 
 #include <QApplication>
@@ -45,6 +46,31 @@ TEST(FindWindow, AChoiceLastsWhileTheBookHasThatPosition)
     EXPECT_EQ(reopen(), "town");
     Attributes->Clear();
     EXPECT_EQ(reopen(), "");
+}
+
+TEST(FindWindow, CaptionsOfAnyLengthShowShortAndFindByTheirNames)
+{
+    const TZirozuzOvez book;
+    const std::string huge(2'000'000, 'c');
+    Categories->Add() = {.Name = "pals", .Caption = huge};
+    TAttribute& town = Attributes->Add();
+    town.Name = "town";
+    town.Caption = huge;
+    TFormSearch form;
+    ShowActive(form);
+    for (const char* name : {"ComboCategories", "ComboAttributes"}) {
+        auto& combo = Find<QComboBox>(form, name);
+        ASSERT_EQ(combo.count(), 2);
+        EXPECT_LE(combo.itemText(1).size(), kLongestCaption);
+        combo.setCurrentIndex(1);
+    }
+    EXPECT_EQ(form.GetCategoryName(), "pals");
+    EXPECT_EQ(form.GetAttributeName(), "town");
+    // Nor do the boxes of the options widen the window.
+    const int narrow = form.width();
+    QTest::keyClick(&form, Qt::Key_O, Qt::ControlModifier);
+    ASSERT_TRUE(Find(form, "PanelOptions").isVisible());
+    EXPECT_LT(form.width(), narrow + 100);
 }
 
 } // namespace

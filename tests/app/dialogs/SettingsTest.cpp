@@ -139,18 +139,35 @@ TEST_F(SettingsDialog, OkByKeyboardTakesWhatIsBeingTypedAndCancelDropsIt)
                 document.Settings.CopyAttrNames);
 }
 
-TEST_F(SettingsDialog, ATitleLongerThanItsBoxIsShownCutAndKeptWhole)
+TEST_F(SettingsDialog, TextsLongerThanTheirBoxesAreShownCutAndKeptWhole)
 {
     document.FileTitle.assign(3 << 20, 'T');
     document.FileTitle.append("end");
+    const std::string huge = std::string(2'000'000, 'c') + "end";
+    Categories->GetItems(1).Name = Categories->GetItems(1).Caption = huge;
+    Attributes->GetItems(1).Name = Attributes->GetItems(1).Caption = huge;
     EXPECT_FALSE(Visit(spCategories, [&] {
         const auto& title = Find<QLineEdit>(*dialog, "EditFileTitle");
         EXPECT_TRUE(title.isReadOnly());
         EXPECT_EQ(title.text().size(), title.maxLength());
         EXPECT_TRUE(title.text().endsWith(QChar(0x2026)));
+
+        CategoryList().setCurrentRow(1);
+        AttributeList().setCurrentRow(1);
+        for (const char* caption : {"EditCategoryCaption", "EditAttributeCaption"}) {
+            const auto& edit = Find<QLineEdit>(*dialog, caption);
+            EXPECT_TRUE(edit.isReadOnly()) << caption;
+            EXPECT_TRUE(edit.text().endsWith(u"cend"_qs)) << caption;
+        }
+        for (const QString& shown : {Find<QLineEdit>(*dialog, "EditCategoryCaption").text(),
+                                     Find<QLineEdit>(*dialog, "EditCategoryName").text(),
+                                     Find<QLineEdit>(*dialog, "EditAttributeName").text(),
+                                     CategoryList().item(1)->text(), AttributeList().item(1)->text()})
+            EXPECT_LE(shown.size(), kLongestCaption);
     }));
     EXPECT_EQ(document.FileTitle.size(), (3u << 20) + 3);
     EXPECT_TRUE(document.FileTitle.ends_with("end"));
+    EXPECT_TRUE(Categories->GetItems(1).Caption == huge && Attributes->GetItems(1).Caption == huge);
 }
 
 TEST_F(SettingsDialog, EditingOneDetailLeavesTheOthersAsTheyAreStored)

@@ -1,6 +1,7 @@
 #include "app/exchange/FExport.h"
 #include "app/exchange/FImport.h"
 #include "model/SampleBook.h"
+#include "platform/ui/Strings.h"
 #include "support/DiskFault.h"
 #include "support/ui/Ui.h"
 
@@ -99,6 +100,35 @@ TEST_F(Exchange, RowsAreAddedDeletedAndDraggedWithTheirCheckMarks)
     List().setCurrentRow(1);
     Click("Delete dummy field");
     EXPECT_EQ(Rows(), "+first secret web +<dummy field> last");
+}
+
+TEST_F(Exchange, CaptionsOfAnyLengthShowShortAndAreExportedWhole)
+{
+    // Qt lays out the whole of every line of a list or a drop-down, however little of it shows.
+    const std::string huge = "Pals" + std::string(2'000'000, 'p') + "end";
+    Categories->FindByName("friends")->Caption = huge;
+    Attributes->FindByName("last")->Caption = huge;
+    AddItem({{"last", "Ann"}}).AddCategory("friends");
+    for (const bool import : {true, false}) {
+        import ? static_cast<TForm&>(OpenImport()) : OpenExport();
+        QStringList shown;
+        for (int line = 0; line < Combo("ComboCategories").count(); ++line)
+            shown << Combo("ComboCategories").itemText(line);
+        for (int row = 0; row < List().count(); ++row)
+            shown << List().item(row)->text();
+        EXPECT_EQ(shown.filter(u"Pals"_qs).size(), 2);
+        for (const QString& text : shown)
+            EXPECT_LE(text.size(), kLongestCaption);
+    }
+
+    Find<QRadioButton>(*form, "RadioHTML").click();
+    File().setText(QString::fromStdString(folder / "out.html"));
+    Combo("ComboCategories")
+        .setCurrentIndex(Combo("ComboCategories").findText(u"Pals"_qs, Qt::MatchStartsWith));
+    List().item(0)->setCheckState(Qt::Checked);
+    user.Message("1 items were exported.\nto file: " + (folder / "out.html").string());
+    Click("Start Export");
+    EXPECT_NE(ReadBytes(folder / "out.html").find("<b>" + huge + "</b>"), std::string::npos);
 }
 
 TEST_F(Exchange, ImportAsksForWhatIsMissingAndKeepsNothingAfterAnError)
