@@ -96,6 +96,12 @@ void TFormMain::FinishFirstShow()
 
 void TFormMain::closeEvent(QCloseEvent* event)
 {
+    // The session's end asks nothing, and closes the window itself when it has saved.
+    if (endPending_ || ended_) {
+        endQuits_ = true;
+        event->setAccepted(ended_);
+        return;
+    }
     // A failed save keeps the window, and with it the book; preferences that cannot be written do not.
     bool mayClose = false;
     Guard([&] { mayClose = FormCloseQuery(); });
@@ -103,6 +109,7 @@ void TFormMain::closeEvent(QCloseEvent* event)
     if (!mayClose)
         return;
     Guard([this] { FormClose(); });
+    ended_ = true;
     Q_EMIT OnClose();
 }
 
