@@ -74,11 +74,8 @@ public:
         (void)registered;
     }
 
-    ~TSessionEnd()
-    {
-        windowToSave = nullptr;
-        StopListeningForEndRequests();
-    }
+    // A signal that comes later finds the book saved or let go by the user, and the program ending.
+    ~TSessionEnd() { windowToSave = nullptr; }
     Q_DISABLE_COPY_MOVE(TSessionEnd)
 
 private:

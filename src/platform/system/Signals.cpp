@@ -97,10 +97,4 @@ int TakeEndRequest()
     return last;
 }
 
-void StopListeningForEndRequests()
-{
-    for (const int signal : kEndRequests)
-        SetAction(signal, SIG_DFL);
-}
-
 } // namespace pelmora

@@ -17,14 +17,12 @@ void ListenForChildEndings(void (*reap)());
 
 /// From now on SIGTERM, SIGHUP and SIGINT no longer end the program: each writes its number into a pipe,
 /// and the returned descriptor is the pipe's end to read it from, by the event loop, which does the rest.
-/// Signals that come before anyone reads wait in the pipe. A second call returns the same descriptor.
+/// Signals that come before anyone reads wait in the pipe, and those that come once nobody reads any more
+/// change nothing. A second call returns the same descriptor.
 int ListenForEndRequests();
 
 /// The number of the last signal waiting in the pipe, or 0 when none waits. Does not block.
 int TakeEndRequest();
-
-/// The three signals end the program at once again, as before `ListenForEndRequests`.
-void StopListeningForEndRequests();
 
 /// The signals that a started program must find with their usual behaviour, which `exec` does not give
 /// back by itself: those that are ignored here.
