@@ -18,6 +18,7 @@
 #include <QSessionManager>
 #include <QSocketNotifier>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <thread>
@@ -104,6 +105,11 @@ int RunProgram(QApplication& application, const std::string& argument)
 {
     // Before the preferences exist: their default line height follows the screen, and so does the preview.
     TZirozuzovezSettings::ScreenPixelsPerInch = Round(QApplication::primaryScreen()->logicalDotsPerInchY());
+    int widest = 0;
+    for (const QScreen* screen : QApplication::screens())
+        widest = std::max(widest, screen->availableGeometry().width());
+    if (widest > 0)
+        TZirozuzovezSettings::ScreenWidth = widest;
     QApplication::setWindowIcon(ProgramIcon());
     bool clean = true;
     const bool ended = Guard([&] {
