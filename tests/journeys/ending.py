@@ -107,6 +107,18 @@ class Ending(Journey):
         self.assertEqual(self.book.read_bytes(), before)
         self.assertEqual([name for name in os.listdir(self.user.program_folder) if name.endswith(".tmp")], [])
 
+    def test_the_session_managers_logout_saves_the_edit_and_the_preferences_without_a_question(self):
+        manager = self.user.start_session_manager(os.environ["PELMORA_SESSION_MANAGER"])
+        self.start_with_people()
+        self.assertEqual(manager.stdout.readline().strip(), "registered")
+        self.add([LATE])
+        manager.stdin.write("logout\n")
+        manager.stdin.flush()
+        self.assertEqual(manager.stdout.readline().strip(), "saved 1")
+        self.user.expect_exit()
+        self.assertIn(LATE[0].encode(), self.book.read_bytes())
+        self.assertIn(str(self.book), self.user.registry.read_text())
+
     def test_the_display_going_away_saves_the_edit_and_the_preferences(self):
         self.start_with_an_unsaved_edit()
         self.user.lose_display()
