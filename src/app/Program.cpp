@@ -37,15 +37,19 @@ void Uninstall()
                 ToQString(ProgramFolder()));
 }
 
-/// The window whose book a call of exit() during the event loop must still save.
+/// The window whose book must be saved when the display goes away.
 TFormMain* windowToSave = nullptr;
 std::thread::id interfaceThread;
+QtMessageHandler formerMessageHandler = nullptr;
 
-void SaveBeforeExit()
+void OnMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    // Qt ends the program with exit() when the display goes away; the windows are gone then, the book is
-    // not. Only the interface thread may touch it.
-    if (windowToSave && std::this_thread::get_id() == interfaceThread)
+    if (formerMessageHandler)
+        formerMessageHandler(type, context, message);
+    // Qt's X11 connection says this, on the interface thread, right before it ends the program with exit(),
+    // and offers no other hook. Exit handlers would come too late: objects made after them are gone by then.
+    if (type == QtWarningMsg && message.startsWith(u"The X11 connection broke"_qs) && windowToSave &&
+        std::this_thread::get_id() == interfaceThread)
         windowToSave->EndWithoutAsking();
 }
 
@@ -71,12 +75,15 @@ public:
                          [&window] { window.EndWithoutAsking(); });
         interfaceThread = std::this_thread::get_id();
         windowToSave = &window;
-        static const bool registered = std::atexit(SaveBeforeExit) == 0;
-        (void)registered;
+        formerMessageHandler = qInstallMessageHandler(OnMessage);
     }
 
     // A signal that comes later finds the book saved or let go by the user, and the program ending.
-    ~TSessionEnd() { windowToSave = nullptr; }
+    ~TSessionEnd()
+    {
+        qInstallMessageHandler(formerMessageHandler);
+        windowToSave = nullptr;
+    }
     Q_DISABLE_COPY_MOVE(TSessionEnd)
 
 private:
