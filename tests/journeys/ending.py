@@ -4,7 +4,7 @@ import os
 import signal
 
 from hostile_files import FILE_SIZE_LIMIT, book_of
-from journey import BOOK_TITLE, PEOPLE, QUESTION, Journey, run
+from journey import BOOK_TITLE, PEOPLE, Journey, run
 
 LATE = ("Dora Lark", "Aviary")
 PASSWORD = "sesame42"
