@@ -3,7 +3,7 @@
 program_packages=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev qt6-qpa-plugins qt6-image-formats-plugins libgl-dev
     libxcb1-dev fonts-liberation xdg-utils)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev libarchive-tools libxml2-utils poppler-utils python3
-    xvfb xauth x11-utils openbox trayer xdotool xclip)
+    xvfb xauth x11-utils openbox trayer xdotool xclip libsm-dev)
 
 install_packages() {
     local package missing=() as_root=()

@@ -14,6 +14,8 @@
 #include <QCloseEvent>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace pelmora {
 
 using namespace std::chrono_literals;
@@ -96,6 +98,12 @@ void TFormMain::FinishFirstShow()
 
 void TFormMain::closeEvent(QCloseEvent* event)
 {
+    // The session's end asks nothing, and closes the window itself when it has saved.
+    if (endPending_ || ended_) {
+        endQuits_ = true;
+        event->setAccepted(ended_);
+        return;
+    }
     // A failed save keeps the window, and with it the book; preferences that cannot be written do not.
     bool mayClose = false;
     Guard([&] { mayClose = FormCloseQuery(); });
@@ -103,6 +111,7 @@ void TFormMain::closeEvent(QCloseEvent* event)
     if (!mayClose)
         return;
     Guard([this] { FormClose(); });
+    ended_ = true;
     Q_EMIT OnClose();
 }
 
@@ -127,11 +136,15 @@ void TFormMain::FormClose()
 void TFormMain::LoadWindowSettings()
 {
     book_.Settings.LoadSettings();
-    chrome_.PageControl->SetWidth(book_.Settings.SplitLeft);
     // The first window keeps within a small or strongly scaled screen, with room for its frame.
     if (!book_.Settings.MainFormItem.Valid)
         resize(size().boundedTo(screen()->availableGeometry().size() - kWindowFrame));
     TMVSettingsStorageUtils::FormItemToForm(book_.Settings.MainFormItem, *this);
+    // The list leaves room for the boxes in the window as placed; a maximized one is as wide as the screen.
+    const int widest = isMaximized() ? book_.Settings.SplitLeft
+                                     : std::max(TZirozuzovezSettings::kMinSplitLeft,
+                                                width() - TZirozuzovezSettings::kLeastValueAreaWidth);
+    chrome_.PageControl->SetWidth(std::min(book_.Settings.SplitLeft, widest));
     ReopenListFromSettings(book_.Settings.RecentFiles);
 }
 

@@ -73,6 +73,17 @@ public:
     void ActivateCategoryTab(const TCategory& category);
     void ApplyTheme(int code, bool setThemeBox);
 
+    /// Ends the session with nobody there to answer: what stands open is closed as by Escape, then the
+    /// unsaved book is saved without a question (a locked one stays locked) and the preferences are
+    /// written. With `quit` the window then closes (OnClose); without, the program goes on. A call that
+    /// comes while another waits for a dialog to close joins it.
+    void EndSession(bool quit);
+    /// Saves and writes the preferences as EndSession does, at once and touching no window system, so that
+    /// it serves a display that is gone too. Nothing happens once the window has closed or ended.
+    void EndWithoutAsking();
+    /// False when the last session end could not save the book or write the preferences.
+    bool SessionEndedCleanly() const { return sessionEndedCleanly_; }
+
 Q_SIGNALS:
     void OnClose();
 
@@ -91,6 +102,12 @@ private:
     void FormClose();
     void LoadWindowSettings();
     void SaveWindowSettings();
+
+    // FMainSession.cpp: the end of a session that nobody answers for.
+    void ContinueEndSession();
+    /// False when something could not be saved; what failed is told on the standard error.
+    bool SaveUnattended();
+    void SaveKeepingChangedFile();
 
     // FMainChrome.cpp: the fixed controls and their colours.
     void CreateStylers();
@@ -233,6 +250,12 @@ private:
     TEntity* shownEntity_ = nullptr;
     bool attributeBoxesDirty_ = false;
     bool formShowDone_ = false;
+    /// The window has closed, or the session has ended: nothing is saved any more.
+    bool ended_ = false;
+    bool endPending_ = false;
+    bool endQuits_ = false;
+    int endTries_ = 0;
+    bool sessionEndedCleanly_ = true;
 };
 
 } // namespace pelmora

@@ -222,6 +222,8 @@ void TFormMain::AddToReopenList(const std::string& name)
     if (Trim(name).empty() || IndexOfReopenFile(name) >= 0)
         return;
     reopenFiles_.insert(reopenFiles_.begin(), name);
+    if (reopenFiles_.size() > TZirozuzovezSettings::kMostRecentFiles)
+        reopenFiles_.resize(TZirozuzovezSettings::kMostRecentFiles);
     RebuildReopenMenu();
 }
 

@@ -6,6 +6,7 @@
 #include "storage/classMVSettingsStorageWin.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace pelmora {
@@ -18,10 +19,6 @@ constexpr std::string_view kIniType = "pelmorasettings";
 constexpr std::string_view kPrint = "\\print";
 constexpr std::string_view kDisplay = "\\displayattribute";
 constexpr std::string_view kMainForm = "\\formmain";
-
-constexpr int kMinFontSize = 6;
-constexpr int kMinLineHeight = 10;
-constexpr int kMinSplitLeft = 100;
 
 struct TFontDefaults {
     std::string_view name;
@@ -94,7 +91,7 @@ struct TReader {
     void Font(TName section, TMVSettingsStorageFont& font, TFontDefaults defaults)
     {
         store.ReadFont(section, font);
-        if (font.Size < kMinFontSize)
+        if (font.Size < TZirozuzovezSettings::kMinFontSize || font.Size > TZirozuzovezSettings::kMaxFontSize)
             font.Size = defaults.size;
         if (font.Name.empty())
             font.Name = defaults.name;
@@ -159,10 +156,42 @@ void TZirozuzovezSettings::ReadSettings(TMVSettingsStorageBase& store)
     store.RootPath = kRootPath;
     SplitLeft = kDefaultSplitLeft;
     VisitFields(*this, TReader{store});
-    if (LineHeight < kMinLineHeight)
-        LineHeight = DefaultLineHeight();
+    BoundStoredSizes();
+}
+
+void TZirozuzovezSettings::BoundStoredSizes()
+{
+    // A hand-edited or damaged store must not make every later start unusable, nor be written back so.
+    const TPrintLayout defaults;
+    TPrintLayout& layout = PrintLayout;
+    const struct {
+        int& field;
+        int least;
+        int most;
+        int fallback;
+    } sizes[] = {
+        {LineHeight, kMinLineHeight, kMaxLineHeight, DefaultLineHeight()},
+        {layout.Cols, 1, kMostLabelColumns, defaults.Cols},
+        {layout.Rows, 1, kMostLabelRows, defaults.Rows},
+        {layout.WidthAttrNames, 0, kLongestPrintLength, defaults.WidthAttrNames},
+        {layout.LeftMargin, 0, kLongestPrintLength, defaults.LeftMargin},
+        {layout.TopMargin, 0, kLongestPrintLength, defaults.TopMargin},
+        {layout.BottomMargin, 0, kLongestPrintLength, defaults.BottomMargin},
+        {layout.ColDistance, 0, kLongestPrintLength, defaults.ColDistance},
+        {layout.RowDistance, 0, kLongestPrintLength, defaults.RowDistance},
+    };
+    for (const auto& [field, least, most, fallback] : sizes)
+        if (field < least || field > most)
+            field = fallback;
+    // A list dragged wide on a wider screen is still the user's choice: it only gets as narrow as needed.
     if (SplitLeft < kMinSplitLeft)
         SplitLeft = kDefaultSplitLeft;
+    SplitLeft = std::min(SplitLeft, std::max(kMinSplitLeft, ScreenWidth - kLeastValueAreaWidth));
+    // A name that cannot be a path is no recent file.
+    std::erase_if(RecentFiles,
+                  [](const std::string& name) { return name.empty() || name.size() >= PATH_MAX; });
+    if (RecentFiles.size() > kMostRecentFiles)
+        RecentFiles.resize(kMostRecentFiles);
 }
 
 void TZirozuzovezSettings::WriteSettings(TMVSettingsStorageBase& store) const

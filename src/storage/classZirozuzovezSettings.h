@@ -3,6 +3,8 @@
 #include "storage/classMVSettingsStorageBase.h"
 #include "storage/classPrintLayout.h"
 
+#include <cstddef>
+
 namespace pelmora {
 
 /// The user's preferences, kept in the registry or in "plm.ini" beside the program.
@@ -42,10 +44,26 @@ public:
     static int DefaultLineHeight() { return ScaleByDPI(8); }
     /// Set at start-up by whoever knows the screen.
     static inline int ScreenPixelsPerInch = 96;
+    /// The width of the widest screen's work area: no window can show more.
+    static inline int ScreenWidth = 1920;
 
     bool operator==(const TZirozuzovezSettings&) const = default;
 
     static constexpr int kDefaultSplitLeft = 240;
+    static constexpr int kMinSplitLeft = 100;
+    /// What the item list leaves beside it for the labels and the boxes.
+    static constexpr int kLeastValueAreaWidth = 200;
+    /// The ranges that the dialogs offer; a stored value beyond them is not a choice of the user's.
+    static constexpr int kMinLineHeight = 10;
+    static constexpr int kMaxLineHeight = 100;
+    static constexpr int kMinFontSize = 6;
+    static constexpr int kMaxFontSize = 128;
+    static constexpr int kMostLabelColumns = 10;
+    static constexpr int kMostLabelRows = 20;
+    /// A length of the print layout beyond the longest side of the largest paper, in 1/100 mm.
+    static constexpr int kLongestPrintLength = 118900;
+    /// The reopen menu must stay a menu, and the start-up's search for a book short.
+    static constexpr std::size_t kMostRecentFiles = 30;
 
     /// The most recent book comes first.
     std::vector<std::string> RecentFiles;
@@ -64,6 +82,9 @@ public:
     int Theme = -1;
     int LineHeight = DefaultLineHeight();
     int SplitLeft = kDefaultSplitLeft;
+
+private:
+    void BoundStoredSizes();
 };
 
 } // namespace pelmora

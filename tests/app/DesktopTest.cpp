@@ -44,6 +44,19 @@ TEST_F(Desktop, TheSizeAndTheSplitSurviveARestart)
     EXPECT_EQ(Find(*window, "Splitter1").x(), Find(*window, "PageControl").x() + 300);
 }
 
+TEST_F(Desktop, AStoredSplitLeavesTheBoxesRoomInTheWindow)
+{
+    WriteBytes(program / "plm.ini",
+               "[mvsystem]\ninitype=pelmorasettings\n[\\formmain]\nsplitleft=2147483647\n"
+               "form_windowstate=Normal\nform_style=Normal\nform_left=10\nform_top=10\n"
+               "form_height=400\nform_width=600\n");
+    StartWithSample();
+    EXPECT_EQ(window->width(), 600);
+    EXPECT_EQ(Find(*window, "PageControl").width(), 600 - TZirozuzovezSettings::kLeastValueAreaWidth);
+    window->close();
+    EXPECT_NE(ReadBytes(program / "plm.ini").find("splitleft=400\r\n"), std::string::npos);
+}
+
 TEST_F(Desktop, HelpOpensTheShippedPages)
 {
     FakeOpener opener;

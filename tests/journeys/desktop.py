@@ -84,10 +84,23 @@ class Desktop:
     def start(self, *arguments):
         self.program = self._spawn(self.program_folder / "pelmora", *arguments, stderr=None)
 
-    def expect_exit(self):
+    def start_session_manager(self, executable):
+        """Starts a session manager for the programs started after it; it talks through its standard streams."""
+        manager = subprocess.Popen([executable], env=self._environment, cwd=self.home, stdin=subprocess.PIPE,
+                                   stdout=subprocess.PIPE, encoding="utf-8")
+        self._processes.append(manager)
+        self._environment["SESSION_MANAGER"] = manager.stdout.readline().strip()
+        return manager
+
+    def expect_exit(self, code=0):
         self.wait("the program to end", lambda: self.program.poll() is not None)
-        if self.program.returncode != 0:
+        if self.program.returncode != code:
             raise AssertionError(f"The program ended with {self.program.returncode}")
+
+    def lose_display(self):
+        """Ends the X server, as a remote session that breaks or a server that crashes would."""
+        self._processes[0].kill()
+        self._processes[0].wait()
 
     def start_notification_area(self):
         self._spawn("trayer", "--edge", "bottom", "--align", "left", "--widthtype", "request", "--height", "24")

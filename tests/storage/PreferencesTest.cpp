@@ -94,6 +94,73 @@ TEST_F(Preferences, MissingAndUnusableValuesGiveTheDefaults)
     EXPECT_EQ(Loaded(), expected);
 }
 
+TEST_F(Preferences, StoredSizesAndTheRecentFilesAreBoundedOnReadingAndSoWrittenBack)
+{
+    const int screenWidth = std::exchange(TZirozuzovezSettings::ScreenWidth, 1280);
+    constexpr const char* kFont = "font_name=arial\nfont_color=0\nfont_charset=0\n";
+    const struct {
+        const char* section;
+        std::string keys;
+        int TZirozuzovezSettings::*field;
+        int TPrintLayout::*length;
+        int read;
+    } cases[] = {
+        {"\\formmain", "splitleft=2147483647", &TZirozuzovezSettings::SplitLeft, nullptr, 1080},
+        {"\\formmain", "splitleft=1080", &TZirozuzovezSettings::SplitLeft, nullptr, 1080},
+        {"\\formmain", "splitleft=-7", &TZirozuzovezSettings::SplitLeft, nullptr, 240},
+        {"\\displayattribute", "lineheight=2147483647", &TZirozuzovezSettings::LineHeight, nullptr, 16},
+        {"\\displayattribute", "lineheight=100", &TZirozuzovezSettings::LineHeight, nullptr, 100},
+        {"\\print", "colscount=11", nullptr, &TPrintLayout::Cols, 3},
+        {"\\print", "colscount=10", nullptr, &TPrintLayout::Cols, 10},
+        {"\\print", "rowscount=0", nullptr, &TPrintLayout::Rows, 7},
+        {"\\print", "rowscount=20", nullptr, &TPrintLayout::Rows, 20},
+        {"\\print", "width_attrnames=118901", nullptr, &TPrintLayout::WidthAttrNames, 4500},
+        {"\\print", "leftmargin=2147483647", nullptr, &TPrintLayout::LeftMargin, 1500},
+        {"\\print", "topmargin=-1", nullptr, &TPrintLayout::TopMargin, 2000},
+        {"\\print", "bottommargin=118900", nullptr, &TPrintLayout::BottomMargin, 118900},
+        {"\\print", "coldistance=-2147483648", nullptr, &TPrintLayout::ColDistance, 6800},
+        {"\\print", "rowdistance=999999", nullptr, &TPrintLayout::RowDistance, 3500},
+    };
+    for (const auto& c : cases) {
+        WriteBytes(program / "plm.ini",
+                   "[mvsystem]\ninitype=pelmorasettings\n[" + std::string(c.section) + "]\n" + c.keys + "\n");
+        const auto field = [&c](const TZirozuzovezSettings& read) {
+            return c.field ? read.*c.field : read.PrintLayout.*c.length;
+        };
+        TZirozuzovezSettings settings = Loaded();
+        EXPECT_EQ(field(settings), c.read) << c.keys;
+        settings.SaveSettings();
+        EXPECT_EQ(field(Loaded()), c.read) << c.keys;
+    }
+
+    // Fonts: the dialogs offer 6 to 128 points.
+    for (const auto& [size, read] : {std::pair(2147483647, 8), std::pair(129, 8), std::pair(128, 128)}) {
+        WriteBytes(program / "plm.ini", "[mvsystem]\ninitype=pelmorasettings\n[\\displayattribute]\n" +
+                                            std::string(kFont) + "font_size=" + std::to_string(size) +
+                                            "\n[\\print]\n" + kFont + "font_size=" + std::to_string(size) +
+                                            "\n");
+        const TZirozuzovezSettings settings = Loaded();
+        EXPECT_EQ(settings.DisplayFont.Size, read) << size;
+        EXPECT_EQ(settings.PrintFont.Size, read == 8 ? 9 : read) << size;
+    }
+
+    // The latest recent files stay; names that cannot be paths go.
+    std::string recent = "[mvsystem]\ninitype=pelmorasettings\n[\\formmain\\recentfiles]\ni000=\ni001=/" +
+                         std::string(5000, 'x') + "\n";
+    std::vector<std::string> kept;
+    for (int n = 2; n < 100000; ++n) {
+        recent += "i" + std::to_string(n) + "=/books/" + std::to_string(n) + ".dat\n";
+        if (kept.size() < TZirozuzovezSettings::kMostRecentFiles)
+            kept.push_back("/books/" + std::to_string(n) + ".dat");
+    }
+    WriteBytes(program / "plm.ini", recent);
+    TZirozuzovezSettings settings = Loaded();
+    EXPECT_EQ(settings.RecentFiles, kept);
+    settings.SaveSettings();
+    EXPECT_EQ(Loaded().RecentFiles, kept);
+    TZirozuzovezSettings::ScreenWidth = screenWidth;
+}
+
 TEST_F(Preferences, TheFirstRecentFileThatIsARegularFileIsOffered)
 {
     TZirozuzovezSettings settings;

@@ -27,7 +27,8 @@ TSettingsDisplayPage::TSettingsDisplayPage(const TZirozuzovezSettings& settings)
     setObjectName(u"TabDisplayOptions"_qs);
     auto* form = new QFormLayout(this);
     boxHeight_ =
-        AddSpinRow(*form, u"Attribute box height"_qs, "SpinAttributeBoxHeight", 10, 100, u"pixels"_qs);
+        AddSpinRow(*form, u"Attribute box height"_qs, "SpinAttributeBoxHeight",
+                   TZirozuzovezSettings::kMinLineHeight, TZirozuzovezSettings::kMaxLineHeight, u"pixels"_qs);
     form->addRow(CreateFontGroup());
 
     const TMVSettingsStorageFont& font = settings.DisplayFont;
@@ -48,7 +49,8 @@ QWidget* TSettingsDisplayPage::CreateFontGroup()
     auto* group = new QGroupBox(u"Display font"_qs);
     auto* form = new QFormLayout(group);
     fontName_ = AddReadOnlyRow(*form, u"Font name"_qs, "EditAttributeFontName");
-    fontSize_ = AddSpinRow(*form, u"Font size"_qs, "SpinAttributeFontSize", 6, 128);
+    fontSize_ = AddSpinRow(*form, u"Font size"_qs, "SpinAttributeFontSize",
+                           TZirozuzovezSettings::kMinFontSize, TZirozuzovezSettings::kMaxFontSize);
     colorShape_ = Named<QFrame>("ShapeAttributeFontColor");
     colorShape_->setFrameShape(QFrame::Box);
     colorShape_->setFixedSize(kColorShapeSize);

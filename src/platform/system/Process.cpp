@@ -1,8 +1,8 @@
 #include "platform/system/Process.h"
 
+#include "platform/system/Signals.h"
+
 #include <atomic>
-#include <cerrno>
-#include <csignal>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -29,7 +29,6 @@ struct TChild {
 constexpr std::size_t kChildren = 256;
 TChild children[kChildren];
 std::atomic<unsigned> endings{0};
-struct sigaction formerAction {};
 
 void Reap(TChild& child)
 {
@@ -44,29 +43,10 @@ void Reap(TChild& child)
     child.State.store(TChild::csEnded);
 }
 
-void ReapAll(int signal, siginfo_t* information, void* context)
+void ReapAll()
 {
-    const int savedError = errno;
     for (TChild& child : children)
         Reap(child);
-    errno = savedError;
-    // A handler that was there before ours still hears of its children.
-    if (formerAction.sa_flags & SA_SIGINFO)
-        formerAction.sa_sigaction(signal, information, context);
-    else if (formerAction.sa_handler != SIG_DFL && formerAction.sa_handler != SIG_IGN)
-        formerAction.sa_handler(signal);
-}
-
-void ListenForEndings()
-{
-    static const bool installed = [] {
-        struct sigaction action {};
-        action.sa_sigaction = ReapAll;
-        action.sa_flags = SA_SIGINFO | SA_RESTART | SA_NOCLDSTOP;
-        sigemptyset(&action.sa_mask);
-        return ::sigaction(SIGCHLD, &action, &formerAction) == 0;
-    }();
-    (void)installed;
 }
 
 /// A free record, or else the one whose program ended first; nothing when all of them still run.
@@ -114,7 +94,7 @@ void Watch(pid_t process)
 
 pid_t StartProcess(std::vector<std::string> arguments, const std::filesystem::path& folder)
 {
-    ListenForEndings();
+    ListenForChildEndings(ReapAll);
 
     std::vector<char*> pointers;
     for (std::string& argument : arguments)
@@ -129,11 +109,9 @@ pid_t StartProcess(std::vector<std::string> arguments, const std::filesystem::pa
         posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
-    // Our program ignores the file-size signal; the programs it starts get the usual behaviour.
-    sigset_t ownSignals;
-    sigemptyset(&ownSignals);
-    sigaddset(&ownSignals, SIGXFSZ);
-    posix_spawnattr_setsigdefault(&attributes, &ownSignals);
+    // What our program ignores, the programs it starts get with the usual behaviour.
+    const sigset_t ignored = IgnoredSignals();
+    posix_spawnattr_setsigdefault(&attributes, &ignored);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGDEF);
 
     pid_t process = 0;
