@@ -1,5 +1,7 @@
 """Saving a book that another window has saved meanwhile."""
 
+import time
+
 from journey import BOOK_TITLE, PEOPLE, QUESTION, TEMPLATE_TITLE, Journey, run
 
 BIG_BOOK_ITEMS = 40_000
@@ -40,6 +42,20 @@ class Saving(Journey):
             return window if window != self.last_question and self.user.active_title() == QUESTION else None
         self.last_question = self.user.wait("a question", question)
 
+    def settle(self, program):
+        """Waits until the program has done what it was given: while it takes the keys, it keeps its processor
+        busy. The keyboard must not move on before, as a slow program hands late keys to the new focus."""
+        def busy_ticks():
+            with open(f"/proc/{program.pid}/stat") as stat:
+                fields = stat.read().rsplit(")", 1)[1].split()
+            return int(fields[11]) + int(fields[12])
+
+        def idle():
+            before = busy_ticks()
+            time.sleep(0.5)
+            return busy_ticks() - before <= 2
+        self.user.wait("the program to take the keys", idle)
+
     def save_in_both_at_once(self, title):
         """Two windows on one big book each add an item and save it a moment apart. Exactly one of them must
         ask before it replaces the other's save; No leaves the other's book in place."""
@@ -48,8 +64,10 @@ class Saving(Journey):
         second = self.user.program
         self.focus(second, title)
         self.add([("Eli Moss", "Fernery")])
+        self.settle(second)
         self.focus(first, title)
         self.add([("Dora Lark", "Aviary")])
+        self.settle(first)
 
         windows = [self.main_window(first, title), self.main_window(second, title)]
         self.user.keys("ctrl+s")
