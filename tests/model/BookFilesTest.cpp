@@ -2,16 +2,12 @@
 
 #include "platform/system/Files.h"
 #include "support/DiskFault.h"
-
-#include "platform/system/FileDescriptor.h"
+#include "support/HeldReplace.h"
 
 #include <atomic>
-#include <fcntl.h>
 #include <functional>
-#include <memory>
 #include <numeric>
 #include <optional>
-#include <sys/file.h>
 #include <thread>
 
 namespace pelmora::test {
@@ -350,12 +346,8 @@ TEST_F(BookFiles, AChangeWhileTheSaveRunsIsAskedAboutAtTheMomentOfTheReplace)
         fs::remove(address);
         WriteBytes(test.open, BookText());
         book.LoadFromFile(test.open);
-        // The other window holds the lock of its replace until it has replaced the file.
-        const fs::path lockFile = folder / ("." + test.written.filename().string() + ".lock");
-        auto lock =
-            std::make_unique<TFileDescriptor>(::open(lockFile.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600));
-        ASSERT_EQ(::flock(lock->Number(), LOCK_EX), 0);
-
+        // The other window is about to replace the file.
+        HeldReplace other(test.written);
         std::atomic<int> questions = 0;
         book.OnReplaceChangedFile = [&](const fs::path& file) {
             EXPECT_EQ(file, test.written);
@@ -369,16 +361,9 @@ TEST_F(BookFiles, AChangeWhileTheSaveRunsIsAskedAboutAtTheMomentOfTheReplace)
             error = ErrorOf([&] { book.Save(); });
             done = true;
         });
-        const auto writing = [&] {
-            for (const fs::directory_entry& entry : fs::directory_iterator(folder.Path()))
-                if (entry.path().extension() == ".tmp")
-                    return true;
-            return false;
-        };
-        while (!done && !writing())
-            std::this_thread::yield();
+        other.AwaitWriting(done);
         WriteBytes(test.written, "another book");
-        lock.reset();
+        other.Release();
         save.join();
 
         EXPECT_EQ(error, "Operation aborted") << test.name;

@@ -1,17 +1,14 @@
 #include "platform/system/Registry.h"
 
 #include "platform/system/Exception.h"
-#include "platform/system/FileDescriptor.h"
 #include "platform/system/Files.h"
 #include "platform/system/IniFiles.h"
 #include "support/DiskFault.h"
+#include "support/HeldReplace.h"
 #include "support/TempFolder.h"
 
 #include <atomic>
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <memory>
-#include <sys/file.h>
 #include <thread>
 
 namespace pelmora {
@@ -73,10 +70,8 @@ TEST_F(Registry, AWriterThatComesBetweenTheReadAndTheReplaceKeepsItsValues)
     first.Flush();
     fs::rename(file, file.parent_path() / "theirs");
 
-    // The first writer's replace holds the lock while the second writes.
-    auto lock = std::make_unique<TFileDescriptor>(
-        ::open((file.parent_path() / ".registry.lock").c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600));
-    ASSERT_EQ(::flock(lock->Number(), LOCK_EX), 0);
+    // The first writer's replace is about to put the file in place while the second writes.
+    HeldReplace firstReplace(file);
     TRegistry second;
     second.Write("k", "second", 2);
     std::atomic<bool> done = false;
@@ -84,16 +79,9 @@ TEST_F(Registry, AWriterThatComesBetweenTheReadAndTheReplaceKeepsItsValues)
         second.Flush();
         done = true;
     });
-    const auto writing = [&] {
-        for (const fs::directory_entry& entry : fs::directory_iterator(file.parent_path()))
-            if (entry.path().extension() == ".tmp")
-                return true;
-        return false;
-    };
-    while (!done && !writing())
-        std::this_thread::yield();
+    firstReplace.AwaitWriting(done);
     fs::rename(file.parent_path() / "theirs", file);
-    lock.reset();
+    firstReplace.Release();
     flush.join();
 
     EXPECT_TRUE(TRegistry().Find("k", "first") && TRegistry().Find("k", "second"));
