@@ -5,7 +5,8 @@
 // SaveAs and Save, each plain and locked with a password. It prints one line per round and a summary, and
 // exits with 1 when any round finds a third state or a stray file. Each save removes the temporary files that
 // killed saves left, so the temporary files are counted after every kill and after one clean save at the end,
-// which must leave none.
+// which must leave none. A kill while the save holds its lock leaves the lock file, which the next save
+// removes too.
 #include "BookMaker.h"
 
 #include "platform/system/Files.h"
@@ -66,6 +67,9 @@ void SaveThe(TZirozuzOvez& book, const fs::path& file, Way way)
 {
     try {
         TZirozuzOvez book;
+        // A save under the book's own name replaces what this document read: it asks about any other file.
+        if ((way == Way::SavePlain || way == Way::SaveLocked) && FileExists(file))
+            book.LoadFromFile(file);
         MakeBook(book, items, version, Locked(way));
         const char go = 1;
         if (::write(ready, &go, 1) != 1)
@@ -112,11 +116,12 @@ std::chrono::microseconds SaveDuration(const fs::path& folder, int items, Way wa
 
 struct TLeftovers {
     int Temporary = 0;
+    int Lock = 0;
     int Other = 0;
 };
 
-/// What the folder holds besides the book: temporary files of its saves, which the next save removes, and
-/// anything else, which no save may leave.
+/// What the folder holds besides the book: temporary files of its saves and the lock of a save killed while
+/// it replaced the book, which the next save removes, and anything else, which no save may leave.
 TLeftovers LeftoversBeside(const fs::path& book)
 {
     const std::string prefix = "." + book.filename().string() + ".";
@@ -125,6 +130,8 @@ TLeftovers LeftoversBeside(const fs::path& book)
         const std::string name = entry.path().filename();
         if (name.starts_with(prefix) && name.ends_with(".tmp"))
             ++left.Temporary;
+        else if (name == prefix + "lock")
+            ++left.Lock;
         else if (entry.path() != book)
             ++left.Other;
     }
@@ -155,7 +162,7 @@ int main(int argc, char** argv)
     std::string oldText = BookText(checker);
     std::size_t bookSize = ReadFile(file).size();
 
-    int kept = 0, replaced = 0, finished = 0, faults = 0, seenLeft = 0, mostLeft = 0;
+    int kept = 0, replaced = 0, finished = 0, faults = 0, seenLeft = 0, mostLeft = 0, locksLeft = 0;
     for (int round = 1; round <= rounds; ++round) {
         const auto way = static_cast<Way>(round % 4);
         MakeBook(checker, items, round, Locked(way));
@@ -189,6 +196,7 @@ int main(int argc, char** argv)
                            (Locked(way) || bytes == newText);
         const TLeftovers left = LeftoversBeside(file);
         seenLeft += left.Temporary;
+        locksLeft += left.Lock;
         mostLeft = std::max(mostLeft, left.Temporary);
         const char* outcome = isNew ? "new" : isOld ? "old" : "NEITHER";
         std::printf("round %3d  %-13s  kill after %6ld us of ~%6ld  %-8s  file %s, %zu bytes, %d temporary, "
@@ -211,14 +219,14 @@ int main(int argc, char** argv)
     // Each save removes what the killed ones left, so one clean save must leave nothing but the book.
     checker.SaveAs(file);
     const TLeftovers leftByTheLastSave = LeftoversBeside(file);
-    if (leftByTheLastSave.Temporary + leftByTheLastSave.Other != 0)
+    if (leftByTheLastSave.Temporary + leftByTheLastSave.Lock + leftByTheLastSave.Other != 0)
         ++faults;
     std::printf(
         "\n%d rounds, book of %d items (%zu bytes last): killed with the old book %d, killed with the "
         "new book %d, finished %d, neither or a stray file %d; temporary files beside the book after "
-        "the kills: %d in all, at most %d at once; after one clean save: %d\n",
-        rounds, items, bookSize, kept, replaced, finished, faults, seenLeft, mostLeft,
-        leftByTheLastSave.Temporary);
+        "the kills: %d in all, at most %d at once; locks left by a kill: %d; after one clean save: %d\n",
+        rounds, items, bookSize, kept, replaced, finished, faults, seenLeft, mostLeft, locksLeft,
+        leftByTheLastSave.Temporary + leftByTheLastSave.Lock);
     fs::remove_all(folder);
     return faults == 0 ? 0 : 1;
 }

@@ -172,10 +172,12 @@ void TFormMain::SaveUnderNewName(const QString& title)
 
 bool TFormMain::AskReplaceChangedFile(const std::filesystem::path& file)
 {
-    return MessageDlg(ToQString("The file " + file.string() +
-                                "\rhas been changed by another program since it was opened or saved here."
-                                "\r\rReplace it with this book?"),
-                      mtConfirmation, {mrYes, mrNo}) == mrYes;
+    // No is the default: a Return pressed out of habit must not wipe the other program's work.
+    return MessageDlg(
+               ToQString("The file " + file.string() +
+                         "\rhas been changed by another program, or is not the file that was opened or "
+                         "saved here.\r\rReplace it with this book?"),
+               mtConfirmation, {mrYes, mrNo}, mrNo) == mrYes;
 }
 
 bool TFormMain::AskSaveChanges(const QString& prompt)

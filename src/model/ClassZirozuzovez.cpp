@@ -1,6 +1,7 @@
 #include "model/ClassZirozuzovez.h"
 
 #include "platform/system/Files.h"
+#include "platform/system/Registry.h"
 #include "platform/system/Text.h"
 #include "storage/ClassZTTextFile.h"
 #include "storage/ZTStringUtil.h"
@@ -9,6 +10,7 @@
 #include <array>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace pelmora {
 
@@ -127,8 +129,8 @@ void TZirozuzOvez::LoadFromFile(TZTTextFile& file, bool readOnly)
     LoadBook(file);
     FileName = file.FileName();
     ReadOnly = readOnly;
-    stampedFile_ = FileName;
-    stamp_ = file.Stamp();
+    stampedName_ = FileName;
+    stamped_ = {StateOf(FileName).File, file.Stamp()};
     ClearModified();
 }
 
@@ -219,55 +221,91 @@ void TZirozuzOvez::SaveBook(TZTTextFile& file)
 
 void TZirozuzOvez::RefuseProgramFile(const std::filesystem::path& name) const
 {
-    // The preferences would delete such a book at quit, and the export window overwrite it.
-    const std::pair<std::filesystem::path, const char*> programFiles[] = {
+    // The program rewrites each of these by itself: the preferences at quit, the export window and the
+    // import window when they close. A book there would be lost.
+    const bool isOpenBook = !FileName.empty() && SameFile(name, FileName);
+    std::vector<std::pair<std::filesystem::path, const char*>> programFiles = {
         {TZirozuzovezSettings::IniFileName(), "its settings"},
+        {TRegistry::FileName(), "its settings"},
         {ExportSettingsFileName(), "the export settings"},
-        {FirstFileName(), "the template of new books"}};
+        {ChangeFileExt(name.string(), kImportTemplateExtension), "the import template of that book"}};
+    if (!isOpenBook)
+        programFiles.emplace_back(FirstFileName(), "the template of new books");
+    if (!FileName.empty())
+        programFiles.emplace_back(ConfigFileName(), "the import template of the open book");
     for (const auto& [programFile, content] : programFiles) {
-        if (SameFile(name, programFile) && (programFile != FirstFileName() || !SameFile(name, FileName))) {
+        if (SameFile(name, programFile)) {
             throw Exception("Can not save to file: " + name.string() + ".\rThe program keeps " + content +
                             " in it. Please specify another file name.");
         }
     }
 }
 
-void TZirozuzOvez::ConfirmReplace(const std::filesystem::path& name) const
+TFileState TZirozuzOvez::ExpectedAt(const std::filesystem::path& target) const
 {
-    if (name != stampedFile_)
-        return;
-    // A file that is gone holds nobody's work, and the save brings the book back.
-    const std::optional<TFileStamp> now = StampOf(name);
-    if (!now || *now == stamp_)
-        return;
-    if (!OnReplaceChangedFile || !OnReplaceChangedFile(name))
-        throw EAbort();
+    // Under the name of the open book, the file it led to; a name that leads elsewhere by now is a change.
+    const TFileState now = StateOf(target);
+    if (target == stampedName_ || now.File == stamped_.File)
+        return stamped_;
+    // Under any other name no file is expected: whatever is there holds work that this window has not seen.
+    return {now.File, std::nullopt};
 }
 
-TFileStamp TZirozuzOvez::WriteFile(const std::filesystem::path& name)
+void TZirozuzOvez::WriteFile(const std::filesystem::path& name, TFileState expected, bool becomesOpenFile)
 {
     RefuseProgramFile(name);
-    TZTTextFile file;
-    file.KeySource = LockKey;
-    file.Compressed = HasPassword();
-    file.Rewrite(name);
-    SaveBook(file);
-    file.Close();
-    return file.Stamp();
+    // A file that is gone holds nobody's work, and the save brings the book back.
+    const auto expects = [&expected](const TFileState& found) {
+        return found.File == expected.File && (!found.Stamp || found.Stamp == expected.Stamp);
+    };
+    for (;;) {
+        TZTTextFile file;
+        file.KeySource = LockKey;
+        file.Compressed = HasPassword();
+        file.Check = expects;
+        file.Rewrite(name);
+        SaveBook(file);
+        try {
+            file.Close();
+            Wrote(name, {expected.File, file.Stamp()}, becomesOpenFile);
+            return;
+        } catch (const EUnconfirmedWrite&) {
+            // The new book is in place; only the disk's promise is missing, and the next save must not take
+            // this window's own write for another program's.
+            Wrote(name, {expected.File, file.Stamp()}, becomesOpenFile);
+            throw;
+        } catch (const EFileChanged& changed) {
+            // No lock is held while the user thinks. A yes stands for the file as it was found, and the next
+            // try replaces it only when it is still so. A name that led elsewhere for a moment asks nothing.
+            if (!expects(changed.Found) &&
+                (!OnReplaceChangedFile || !OnReplaceChangedFile(changed.Found.File)))
+                throw EAbort();
+            expected = changed.Found;
+        }
+    }
+}
+
+void TZirozuzOvez::Wrote(const std::filesystem::path& name, const TFileState& written, bool becomesOpenFile)
+{
+    if (becomesOpenFile) {
+        FileName = stampedName_ = name;
+        stamped_ = written;
+    } else if (written.File == stamped_.File) {
+        // A backup over the open file is a save of this book, after which no question is due.
+        stamped_.Stamp = written.Stamp;
+    }
 }
 
 void TZirozuzOvez::SaveToFile(const std::filesystem::path& name)
 {
-    stamp_ = WriteFile(name);
-    FileName = stampedFile_ = name;
+    WriteFile(name, StateOf(name), true);
 }
 
 void TZirozuzOvez::Save()
 {
     const std::filesystem::path target =
         IsFirstFile() && !FileExists(AddressFileName()) ? AddressFileName() : FileName;
-    ConfirmReplace(target);
-    SaveToFile(target);
+    WriteFile(target, ExpectedAt(target), true);
     ClearModified();
 }
 
@@ -284,10 +322,7 @@ void TZirozuzOvez::SaveAs(const std::filesystem::path& name)
 void TZirozuzOvez::SaveCopy(const std::filesystem::path& name)
 {
     Settings.BackupDirectory = ExtractFileDir(name.string());
-    const TFileStamp stamp = WriteFile(name);
-    // A backup over the open file is a save of this book, after which no question is due.
-    if (!stampedFile_.empty() && SameFile(name, stampedFile_))
-        stamp_ = stamp;
+    WriteFile(name, StateOf(name), false);
 }
 
 void TZirozuzOvez::SetImeModeText(std::string_view text)

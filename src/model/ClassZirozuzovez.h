@@ -47,8 +47,10 @@ public:
     bool Loading = false;
     bool Saving = false;
 
-    /// Asked before a save replaces the open file when something else has changed it since this document
-    /// loaded or saved it. Without an answer of true the save ends with EAbort.
+    /// Asked, with the file that would be written, before a save replaces a file that is not as this document
+    /// last read or wrote it: the open file changed by another program, a file that has come to be under a
+    /// new name that a save goes to, or a name that now leads to another file. The answer stands for the file
+    /// as it was when asked; without an answer of true the save ends with EAbort.
     std::function<bool(const std::filesystem::path& file)> OnReplaceChangedFile;
 
     /// Empties the book. FileName, Modified, ReadOnly and ImeMode stay.
@@ -68,14 +70,17 @@ public:
     static bool ReadPasswordHash(const TZTTextFile& file, std::string& text);
 
     /// Saves under FileName; but the template goes to the default book while there is none.
-    /// When any of the ways to save throws, the old file, FileName and Modified stay.
-    /// None of them writes over the program's own files, the open book aside.
+    /// When any of the ways to save throws, the old file, FileName and Modified stay; but when the disk does
+    /// not confirm a book that is already in place (EUnconfirmedWrite), that file is remembered as written.
+    /// None of them writes over the files that the program rewrites by itself, the open book aside.
+    /// The last look at the file and its replacement are one step (see ReplaceFile).
     void Save();
-    /// Refuses the name of the template.
+    /// Refuses the name of the template. The file there now is replaced without a question, as the user has
+    /// just chosen it; only a change after that is asked about.
     void SaveAs(const std::filesystem::path& name);
-    /// Makes it the open file, and leaves Modified alone.
+    /// Makes it the open file, and leaves Modified alone. Replaces the file as SaveAs does.
     void SaveToFile(const std::filesystem::path& name);
-    /// Writes a backup and remembers its folder in the preferences.
+    /// Writes a backup as SaveAs writes, and remembers its folder in the preferences.
     void SaveCopy(const std::filesystem::path& name);
 
     /// Replaces the book by the one in the text, whole or not at all.
@@ -113,14 +118,15 @@ private:
     void SwapContents(TContents& other);
     void ReadBookLine(std::string_view line, TZTTextFile& file);
     void RefuseProgramFile(const std::filesystem::path& name) const;
-    void ConfirmReplace(const std::filesystem::path& name) const;
-    TFileStamp WriteFile(const std::filesystem::path& name);
+    TFileState ExpectedAt(const std::filesystem::path& target) const;
+    void WriteFile(const std::filesystem::path& name, TFileState expected, bool becomesOpenFile);
+    void Wrote(const std::filesystem::path& name, const TFileState& written, bool becomesOpenFile);
 
     TCategories categories_;
     TAttributes attributes_{this};
-    /// The book file as this document last read or wrote it.
-    std::filesystem::path stampedFile_;
-    TFileStamp stamp_;
+    /// The book file as this document last read or wrote it: the name, and the file it led to.
+    std::filesystem::path stampedName_;
+    TFileState stamped_;
     TZirozuzOvez* previous_;
 };
 

@@ -59,8 +59,13 @@ void TZTTextFile::Close()
     cursor_ = 0;
     if (!std::exchange(writing_, false))
         return;
-    stamp_ = Compressed ? KeyedArchive().CreateArchive(fileName, text, amLh5, kMemberName)
-                        : ReplaceFile(fileName, text);
+    try {
+        stamp_ = Compressed ? KeyedArchive().CreateArchive(fileName, text, amLh5, kMemberName, Check)
+                            : ReplaceFile(fileName, text, Check);
+    } catch (const EUnconfirmedWrite& unconfirmed) {
+        stamp_ = unconfirmed.Stamp;
+        throw;
+    }
 }
 
 void TZTTextFile::ResetState()

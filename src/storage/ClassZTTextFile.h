@@ -25,12 +25,15 @@ public:
     /// Gives the key in its place when set. It is asked only when an archive is read or written, so that a
     /// key that cannot be had stops nothing else.
     std::function<std::int32_t()> KeySource;
+    /// Asked by Close about the file as it is found at the moment of its replacement (see ReplaceFile).
+    TReplaceCheck Check;
 
     /// Opens for reading. Throws when the file cannot be read or is a damaged archive.
     void Reset(const std::filesystem::path& fileName);
     /// Opens for writing; the file is not touched yet.
     void Rewrite(const std::filesystem::path& fileName);
     /// Replaces a file that is open for writing, whole or not at all, and forgets the text either way.
+    /// Throws EFileChanged when Check refuses, and EUnconfirmedWrite, after which Stamp is the new file's.
     void Close();
     /// Forgets the open file without writing it.
     void ResetState();

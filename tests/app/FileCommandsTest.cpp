@@ -5,6 +5,7 @@
 #include "support/DiskFault.h"
 
 #include <QFileDialog>
+#include <QMessageBox>
 
 namespace pelmora::test {
 namespace {
@@ -138,7 +139,12 @@ TEST_F(FileCommands, TheLoginAndTheLoadReadTheFileOnce)
     EXPECT_TRUE(book->HasPassword());
 
     Type(Name(), "a");
-    user.Message("has been changed by another program", "No");
+    // Return, pressed out of habit, keeps the other program's work.
+    user.Dialog([](QWidget& dialog) {
+        EXPECT_THAT(ToBytes(dynamic_cast<QMessageBox&>(dialog).text()),
+                    testing::HasSubstr("has been changed by another program"));
+        QTest::keyClick(&dialog, Qt::Key_Return);
+    });
     Menu("MenuSave").Click();
     EXPECT_EQ(ReadBytes(locked), ReadBytes(other));
     EXPECT_TRUE(book->NeedsSave());

@@ -2,9 +2,13 @@
 
 #include "platform/system/Files.h"
 #include "support/DiskFault.h"
+#include "support/HeldReplace.h"
 
+#include <atomic>
 #include <functional>
 #include <numeric>
+#include <optional>
+#include <thread>
 
 namespace pelmora::test {
 
@@ -134,19 +138,32 @@ TEST_F(BookFiles, AFailedSaveLeavesTheOldBookOrTheNew)
         book.SaveCopy(path);
         const std::string newBook = ReadBytes(path);
         int step = 1;
+        int unconfirmed = 0;
         for (;; ++step) {
             WriteBytes(path, "the old book");
             book.FileName = "old.dat";
             book.SetModified();
             const DiskFault fault(step, 100);
             const std::string error = ErrorOf([&] { book.SaveAs(path); });
-            ASSERT_THAT(ReadBytes(path), testing::AnyOf("the old book", newBook)) << step;
+            const std::string onDisk = ReadBytes(path);
+            ASSERT_THAT(onDisk, testing::AnyOf("the old book", newBook)) << step;
             if (!fault.Struck())
                 break;
-            EXPECT_NE(error, "no error");
-            EXPECT_TRUE(book.FileName == "old.dat" && book.Modified && !book.Saving);
+            EXPECT_TRUE(book.Modified && !book.Saving) << step;
+            if (onDisk == "the old book") {
+                EXPECT_NE(error, "no error") << step;
+                EXPECT_EQ(book.FileName, "old.dat") << step;
+                continue;
+            }
+            // Only the folder's sync comes after the rename. The book is the one written here, and the next
+            // save takes it for its own, with no question.
+            ++unconfirmed;
+            EXPECT_THAT(error, HasSubstr("was written, but the disk did not confirm it. Input/output error"));
+            EXPECT_EQ(book.FileName, path);
+            EXPECT_EQ(ErrorOf([&] { book.Save(); }), "no error");
         }
         EXPECT_GT(step, 5);
+        EXPECT_EQ(unconfirmed, 1);
         EXPECT_EQ(ReadBytes(path), newBook);
         EXPECT_TRUE(book.FileName == path && !book.Modified);
     }
@@ -273,6 +290,89 @@ TEST_F(BookFiles, ASaveAsksBeforeItReplacesWhatChangedSinceTheBookWasReadOrWritt
     EXPECT_EQ(ReadBytes(path), "another book");
 }
 
+TEST_F(BookFiles, ASaveAsksBeforeItWritesThroughANameThatLeadsToAnotherFileNow)
+{
+    namespace fs = std::filesystem;
+    const fs::path victim = folder / "victim.txt";
+    const fs::path held = folder / "held.dat";
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a link to a missing file", [&] { fs::create_symlink(victim, held); }},
+        {"a link to a file", [&] { WriteBytes(victim, "theirs"), fs::create_symlink(victim, held); }},
+        {"another file", [&] { WriteBytes(held, BookText()); }},
+    };
+    for (const auto& [change, make] : changes) {
+        fs::remove(victim);
+        book.SaveAs(held);
+        fs::remove(held);
+        make();
+        const fs::path written = fs::exists(victim) || fs::is_symlink(held) ? victim : held;
+        const auto contents = [&] { return fs::exists(written) ? ReadBytes(written) : "[none]"; };
+        const std::string theirs = contents();
+        std::vector<fs::path> asked;
+        bool replace = false;
+        book.OnReplaceChangedFile = [&](const fs::path& file) {
+            asked.push_back(file);
+            return replace;
+        };
+        book.SetModified();
+        EXPECT_EQ(ErrorOf([&] { book.Save(); }), "Operation aborted") << change;
+        EXPECT_EQ(contents(), theirs) << change;
+        EXPECT_TRUE(book.Modified) << change;
+        replace = true;
+        EXPECT_EQ(ErrorOf([&] { book.Save(); }), "no error") << change;
+        EXPECT_EQ(contents(), BookText()) << change;
+        // Each question names the file that would be written.
+        EXPECT_THAT(asked, testing::ElementsAre(fs::canonical(written), fs::canonical(written))) << change;
+        // What was agreed to and written is this window's own now.
+        book.OnReplaceChangedFile = nullptr;
+        book.SetModified();
+        EXPECT_EQ(ErrorOf([&] { book.Save(); }), "no error") << change;
+        fs::remove(held);
+    }
+}
+
+TEST_F(BookFiles, AChangeWhileTheSaveRunsIsAskedAboutAtTheMomentOfTheReplace)
+{
+    namespace fs = std::filesystem;
+    const fs::path address = folder / "address.dat";
+    struct Case {
+        const char* name;
+        fs::path open;
+        fs::path written;
+    };
+    // Another window saves the book, or, both on the template, the default book, while this one saves.
+    for (const Case& test :
+         {Case{"the book", path, path}, Case{"the default book", folder / "first.dat", address}}) {
+        fs::remove(address);
+        WriteBytes(test.open, BookText());
+        book.LoadFromFile(test.open);
+        // The other window is about to replace the file.
+        HeldReplace other(test.written);
+        std::atomic<int> questions = 0;
+        book.OnReplaceChangedFile = [&](const fs::path& file) {
+            EXPECT_EQ(file, test.written);
+            ++questions;
+            return false;
+        };
+        book.SetModified();
+        std::string error;
+        std::atomic<bool> done = false;
+        std::thread save([&] {
+            error = ErrorOf([&] { book.Save(); });
+            done = true;
+        });
+        other.AwaitWriting(done);
+        WriteBytes(test.written, "another book");
+        other.Release();
+        save.join();
+
+        EXPECT_EQ(error, "Operation aborted") << test.name;
+        EXPECT_EQ(questions, 1) << test.name;
+        EXPECT_EQ(ReadBytes(test.written), "another book") << test.name;
+        book.OnReplaceChangedFile = nullptr;
+    }
+}
+
 TEST_F(BookFiles, NoSaveGoesOntoTheProgramsOwnFiles)
 {
     namespace fs = std::filesystem;
@@ -280,15 +380,20 @@ TEST_F(BookFiles, NoSaveGoesOntoTheProgramsOwnFiles)
     fs::create_symlink(folder / "first.dat", folder / "template.dat");
     // A link to a file that is not there yet leads to it all the same.
     fs::create_symlink(folder / "plm.ini", folder / "notes.dat");
+    fs::create_directories(ConfigFolder());
+    fs::create_symlink(ConfigFolder() / "registry", folder / "reg.dat");
     book.SaveAs(path);
+    // The import window rewrites the template of a book: of the open one, and of one named like its template.
     for (const fs::path& name :
-         {folder / "plm.ini", folder / "expsettings.cfg", folder / "template.dat", folder / "notes.dat"}) {
+         {folder / "plm.ini", folder / "expsettings.cfg", folder / "template.dat", folder / "notes.dat",
+          folder / "reg.dat", ConfigFolder() / "registry", folder / "book.cfg", folder / "other.cfg"}) {
         const auto refused = HasSubstr("Can not save to file: " + name.string() + ".");
         EXPECT_THAT(ErrorOf([&] { book.SaveAs(name); }), refused);
         EXPECT_THAT(ErrorOf([&] { book.SaveCopy(name); }), refused);
         EXPECT_EQ(book.FileName, path);
     }
-    EXPECT_FALSE(fs::exists(folder / "plm.ini") || fs::exists(folder / "expsettings.cfg"));
+    EXPECT_FALSE(fs::exists(folder / "plm.ini") || fs::exists(folder / "expsettings.cfg") ||
+                 fs::exists(ConfigFolder() / "registry") || fs::exists(folder / "other.cfg"));
     EXPECT_EQ(ReadBytes(folder / "first.dat"), BookText());
 
     // The open template is a book like any other.

@@ -71,10 +71,13 @@ std::string TemporaryName(const std::string& name, unsigned number)
 
 bool IsTemporaryNameOf(std::string_view entry, const std::string& name)
 {
-    if (!entry.starts_with('.') || !entry.substr(1).starts_with(name) || !entry.ends_with(kTemporarySuffix))
+    constexpr std::size_t kSuffixSize = std::size(kTemporarySuffix) - 1;
+    // The name itself may end in the suffix, and must not be taken for part of it.
+    if (entry.size() < 1 + name.size() + kSuffixSize || !entry.starts_with('.') ||
+        !entry.substr(1).starts_with(name) || !entry.ends_with(kTemporarySuffix))
         return false;
     entry.remove_prefix(1 + name.size());
-    entry.remove_suffix(std::size(kTemporarySuffix) - 1);
+    entry.remove_suffix(kSuffixSize);
     return entry.size() > 1 && entry[0] == '.' &&
            entry.find_first_not_of("0123456789", 1) == std::string_view::npos;
 }
@@ -160,16 +163,20 @@ public:
         }
     }
 
-    /// Returns the stamp that the file has in its new place.
-    TFileStamp TakePlaceOf(const fs::path& file)
+    /// Brings the text to the disk. Returns the stamp that the file will have in its new place.
+    TFileStamp Finish()
     {
         CheckWrite<EWriteError>(::fsync(file_.Number()) == 0, target_);
         struct stat status {};
         CheckWrite(::fstat(file_.Number(), &status) == 0, target_);
         CheckWrite<EWriteError>(file_.Close(), target_);
+        return StampFrom(status);
+    }
+
+    void TakePlaceOf(const fs::path& file)
+    {
         CheckWrite(::rename(path_.c_str(), file.c_str()) == 0, target_);
         placed_ = true;
-        return StampFrom(status);
     }
 
 private:
@@ -180,12 +187,58 @@ private:
     bool placed_ = false;
 };
 
-void SyncFolder(const fs::path& folder, const fs::path& target)
+/// The lock that makes the last look at a file and its replacement one step against every other replace of
+/// it. The lock file is removed again while it is held: a replace that opened it before must then find that
+/// its name leads elsewhere, and tries anew.
+class TReplaceLock {
+public:
+    TReplaceLock(const fs::path& folder, const std::string& name, const fs::path& target)
+        : path_(folder / ('.' + name + ".lock"))
+    {
+        for (;;) {
+            // Neither a link nor a pipe in its place may lead the open elsewhere or keep it waiting.
+            file_ = TFileDescriptor(
+                ::open(path_.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
+                       DEFFILEMODE));
+            CheckWrite(static_cast<bool>(file_), target);
+            struct stat opened {};
+            CheckWrite(::fstat(file_.Number(), &opened) == 0, target);
+            if (!S_ISREG(opened.st_mode))
+                Fail("write", target, "Its lock file \"" + path_.string() + "\" is not an ordinary file.");
+            int locked = -1;
+            while ((locked = ::flock(file_.Number(), LOCK_EX)) != 0 && errno == EINTR) {
+            }
+            if (locked != 0) // A file system without locks leaves every replace on its own.
+                return;
+            struct stat named {};
+            if (::lstat(path_.c_str(), &named) == 0 && SameInode(opened, named)) {
+                held_ = true;
+                return;
+            }
+        }
+    }
+
+    ~TReplaceLock()
+    {
+        if (held_)
+            ::unlink(path_.c_str());
+    }
+
+    TReplaceLock(const TReplaceLock&) = delete;
+    TReplaceLock& operator=(const TReplaceLock&) = delete;
+
+private:
+    fs::path path_;
+    TFileDescriptor file_;
+    bool held_ = false;
+};
+
+/// A folder that cannot be opened, or whose file system has no such operation, is not a failed save.
+void SyncFolder(const fs::path& folder, const fs::path& target, const TFileStamp& stamp)
 {
-    // A folder that cannot be opened, or whose file system has no such operation, is not a failed save.
     const TFileDescriptor handle(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (handle)
-        CheckWrite(::fsync(handle.Number()) == 0 || errno == EINVAL || errno == ENOTSUP, target);
+    if (handle && ::fsync(handle.Number()) != 0 && errno != EINVAL && errno != ENOTSUP)
+        throw EUnconfirmedWrite(target, std::generic_category().message(errno), stamp);
 }
 
 /// Follows a link also where its target does not exist yet, as a write through it would.
@@ -203,12 +256,30 @@ fs::path Resolved(const fs::path& path)
 
 } // namespace
 
+EFileChanged::EFileChanged(TFileState found)
+    : Exception("The file \"" + found.File.string() + "\" has been changed by another program."),
+      Found(std::move(found))
+{
+}
+
+EUnconfirmedWrite::EUnconfirmedWrite(const fs::path& file, std::string_view reason, const TFileStamp& stamp)
+    : Exception("The file \"" + file.string() + "\" was written, but the disk did not confirm it. " +
+                std::string(reason)),
+      Stamp(stamp)
+{
+}
+
 std::optional<TFileStamp> StampOf(const fs::path& file)
 {
     struct stat status {};
     if (::stat(file.c_str(), &status) != 0)
         return std::nullopt;
     return StampFrom(status);
+}
+
+TFileState StateOf(const fs::path& name)
+{
+    return {Resolved(name), StampOf(name)};
 }
 
 std::string ReadFile(const fs::path& file)
@@ -243,8 +314,9 @@ std::string ReadFile(const fs::path& file, TFileStamp& stamp)
     return bytes;
 }
 
-TFileStamp ReplaceFile(const fs::path& target, std::string_view bytes)
+TFileStamp ReplaceFile(const fs::path& target, std::string_view bytes, const TReplaceCheck& check)
 {
+    const fs::path resolved = Resolved(target);
     const fs::path file = FollowLinks(target);
     if (!file.has_filename())
         Fail("write", target, "The file has no name.");
@@ -263,8 +335,19 @@ TFileStamp ReplaceFile(const fs::path& target, std::string_view bytes)
     if (exists)
         replacement.Imitate(old);
     replacement.Write(bytes);
-    const TFileStamp stamp = replacement.TakePlaceOf(file);
-    SyncFolder(folder, target);
+    const TFileStamp stamp = replacement.Finish();
+    {
+        const TReplaceLock lock(folder, name, target);
+        if (check) {
+            // The new text waits beside the file that the name led to; a name that leads elsewhere by now
+            // is a change too.
+            TFileState found = StateOf(target);
+            if (found.File != resolved || !check(found))
+                throw EFileChanged(std::move(found));
+        }
+        replacement.TakePlaceOf(file);
+    }
+    SyncFolder(folder, target, stamp);
     return stamp;
 }
 

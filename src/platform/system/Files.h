@@ -4,6 +4,7 @@
 
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,6 +35,36 @@ struct TFileStamp {
 /// The stamp of the file that a name leads to, through links; nothing when there is no such file.
 std::optional<TFileStamp> StampOf(const std::filesystem::path& file);
 
+/// Where a name leads and what is there: what a save compares with the file it means to replace.
+struct TFileState {
+    /// The file that a write through the name replaces: links followed, as an absolute path.
+    std::filesystem::path File;
+    /// Nothing when there is no such file.
+    std::optional<TFileStamp> Stamp;
+
+    bool operator==(const TFileState& other) const = default;
+};
+
+TFileState StateOf(const std::filesystem::path& name);
+
+/// Tells whether the file may be replaced as the replace finds it, under its lock.
+using TReplaceCheck = std::function<bool(const TFileState& found)>;
+
+/// The check of ReplaceFile refused the file as it found it; nothing was replaced.
+class EFileChanged : public Exception {
+public:
+    explicit EFileChanged(TFileState found);
+    TFileState Found;
+};
+
+/// The new file has taken the old one's place, but the disk did not confirm that the change will last.
+class EUnconfirmedWrite : public Exception {
+public:
+    EUnconfirmedWrite(const std::filesystem::path& file, std::string_view reason, const TFileStamp& stamp);
+    /// Of the new file.
+    TFileStamp Stamp;
+};
+
 /// The whole content of a file. Throws when it cannot be read, and when it is no regular file: a pipe or a
 /// device has no end that could be waited for.
 std::string ReadFile(const std::filesystem::path& file);
@@ -41,11 +72,15 @@ std::string ReadFile(const std::filesystem::path& file);
 std::string ReadFile(const std::filesystem::path& file, TFileStamp& stamp);
 
 /// Replaces the file whole or not at all. Throws when it cannot, and the old file stays; only when the disk
-/// fails to confirm the very last step is the new file in place despite the error.
+/// fails to confirm the very last step is the new file in place, and EUnconfirmedWrite says so.
 /// Follows symbolic links, keeps the mode and refuses a read-only target. Returns the stamp of the new file.
 /// The new text is first written to ".NAME.NUMBER.tmp" beside the file NAME, locked while it is written;
 /// such files that no save holds any longer are what killed saves left, and are removed first.
-TFileStamp ReplaceFile(const std::filesystem::path& target, std::string_view bytes);
+/// The last look at the file and the rename are one step against every other replace of the same file: both
+/// hold ".NAME.lock" beside it, which the replace creates and removes again. Under that lock the check, when
+/// given, is asked about the file as it is then; when it refuses, EFileChanged tells what was found.
+TFileStamp ReplaceFile(const std::filesystem::path& target, std::string_view bytes,
+                       const TReplaceCheck& check = {});
 
 /// Whether something other than a folder has this name.
 bool FileExists(const std::filesystem::path& file);

@@ -122,28 +122,43 @@ void TRegistry::Flush()
     const std::vector<TChange> changes = std::exchange(changes_, {});
     if (changes.empty())
         return;
-    keys_ = Load();
-    for (const TChange& change : changes)
-        change(keys_);
-
-    std::string text;
-    for (const auto& [path, values] : keys_) {
-        text += SectionLine(path) + '\n';
-        for (const auto& [name, value] : values)
-            text += EntryLine(name, FormatValue(value)) + '\n';
-    }
     std::error_code reportedByTheWrite;
     std::filesystem::create_directories(file_.parent_path(), reportedByTheWrite);
-    ReplaceFile(file_, text);
+    // The changes go onto the file as it is when it is replaced: another process that writes it between the
+    // read and the replace has its values read anew, instead of losing them.
+    for (;;) {
+        TFileState read;
+        keys_ = Load(&read);
+        for (const TChange& change : changes)
+            change(keys_);
+
+        std::string text;
+        for (const auto& [path, values] : keys_) {
+            text += SectionLine(path) + '\n';
+            for (const auto& [name, value] : values)
+                text += EntryLine(name, FormatValue(value)) + '\n';
+        }
+        try {
+            ReplaceFile(file_, text, [&read](const TFileState& found) { return found == read; });
+            return;
+        } catch (const EFileChanged&) {
+        }
+    }
 }
 
-TRegistry::TKeys TRegistry::Load() const
+TRegistry::TKeys TRegistry::Load(TFileState* read) const
 {
     TKeys keys;
+    if (read)
+        *read = {StateOf(file_).File, std::nullopt};
     if (!FileExists(file_))
         return keys;
+    TFileStamp stamp;
+    const std::string text = ReadFile(file_, stamp);
+    if (read)
+        read->Stamp = stamp;
     TKeys::mapped_type* values = nullptr;
-    for (const std::string& line : SplitLines(ReadFile(file_))) {
+    for (const std::string& line : SplitLines(text)) {
         if (const auto key = ParseSectionLine(line)) {
             values = &keys[KeyPath(*key)];
         } else if (const auto entry = ParseEntryLine(line); entry && values) {

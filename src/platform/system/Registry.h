@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/system/Files.h"
+
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -50,7 +52,8 @@ private:
     using TKeys = std::map<std::string, std::map<std::string, TValue>>;
     using TChange = std::function<void(TKeys&)>;
 
-    TKeys Load() const;
+    /// Also tells what was read, when asked.
+    TKeys Load(TFileState* read = nullptr) const;
     void Apply(TChange change);
 
     std::filesystem::path file_ = FileName();

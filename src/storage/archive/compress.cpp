@@ -90,13 +90,15 @@ void TArchive::AddStreamMember(const std::filesystem::path& fileName, std::strin
 }
 
 TFileStamp TArchive::CreateArchive(const std::filesystem::path& fileName, std::string_view source,
-                                   TArchiveMethod method, std::string_view memberName)
+                                   TArchiveMethod method, std::string_view memberName,
+                                   const TReplaceCheck& check)
 {
-    return WriteArchive(fileName, "", source, method, memberName);
+    return WriteArchive(fileName, "", source, method, memberName, check);
 }
 
 TFileStamp TArchive::WriteArchive(const std::filesystem::path& fileName, std::string archive,
-                                  std::string_view source, TArchiveMethod method, std::string_view memberName)
+                                  std::string_view source, TArchiveMethod method, std::string_view memberName,
+                                  const TReplaceCheck& check)
 {
     CheckMethod(method);
     // What could not be expanded again must not be written.
@@ -109,7 +111,7 @@ TFileStamp TArchive::WriteArchive(const std::filesystem::path& fileName, std::st
     WriteMember(archive, source, method, memberName, header.MethodId);
     archive.replace(0, kArchiveHeaderSize, EncodeArchiveHeader(header));
     try {
-        return ReplaceFile(fileName, archive);
+        return ReplaceFile(fileName, archive, check);
     } catch (const EWriteError&) {
         throw EInsufficientDiskSpace();
     }

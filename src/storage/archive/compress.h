@@ -46,8 +46,10 @@ public:
     void AddStreamMember(const std::filesystem::path& fileName, std::string_view source,
                          TArchiveMethod method, std::string_view memberName);
     /// Replaces whatever the file holds by an archive of this one member, and returns the new file's stamp.
+    /// The check is ReplaceFile's.
     TFileStamp CreateArchive(const std::filesystem::path& fileName, std::string_view source,
-                             TArchiveMethod method, std::string_view memberName);
+                             TArchiveMethod method, std::string_view memberName,
+                             const TReplaceCheck& check = {});
 
     /// Appends the member of that name, in any case, to `dest`; nothing when there is none.
     void ExtractStreamMember(const std::filesystem::path& fileName, std::string& dest,
@@ -71,7 +73,8 @@ private:
     TArchiveMethod MethodIndexOf(const std::string& id) const;
 
     TFileStamp WriteArchive(const std::filesystem::path& fileName, std::string archive,
-                            std::string_view source, TArchiveMethod method, std::string_view memberName);
+                            std::string_view source, TArchiveMethod method, std::string_view memberName,
+                            const TReplaceCheck& check = {});
     void WriteMember(std::string& dest, std::string_view source, TArchiveMethod method, std::string_view name,
                      std::string& id);
     /// These three return the checksum; only the first adds the key to it.

@@ -37,12 +37,24 @@ TEST_F(Files, EveryFailedStepIsReportedAndLeavesAWholeFile)
 {
     // Three writes, the file's sync and the rename; then the folder's sync.
     constexpr int kRename = 5;
-    for (int step = 1; step <= kRename + 1; ++step) {
+    for (int step = 1; step <= kRename; ++step) {
         const DiskFault fault(step, 4);
         EXPECT_THROW(ReplaceFile(file, "a new text"), Exception) << step;
-        EXPECT_EQ(ReadBytes(file), step <= kRename ? "old" : "a new text") << step;
+        EXPECT_EQ(ReadBytes(file), "old") << step;
         EXPECT_EQ(EntryCount(), 1) << step;
     }
+    // The new file is in place: the error says so, and hands over the stamp of what was written.
+    try {
+        const DiskFault fault(kRename + 1, 4);
+        ReplaceFile(file, "a new text");
+        ADD_FAILURE() << "the folder's sync did not fail";
+    } catch (const EUnconfirmedWrite& error) {
+        EXPECT_THAT(error.what(),
+                    HasSubstr("was written, but the disk did not confirm it. Input/output error"));
+        EXPECT_EQ(error.Stamp, StampOf(file));
+    }
+    EXPECT_EQ(ReadBytes(file), "a new text");
+    EXPECT_EQ(EntryCount(), 1);
     const DiskFault fault(kRename + 2, 4);
     ReplaceFile(file, "the latest");
     EXPECT_FALSE(fault.Struck());
@@ -131,6 +143,58 @@ TEST_F(Files, TheNextSaveRemovesTheTemporaryFilesThatKilledSavesLeft)
     expected.insert(expected.end(), {"book.dat", ".book.dat.77.tmp", ".book.dat.5.tmp"});
     EXPECT_THAT(names, UnorderedElementsAreArray(expected));
     EXPECT_EQ(ReadBytes(file), "new");
+}
+
+TEST_F(Files, ANameThatEndsLikeATemporaryFileIsNoPartOfOne)
+{
+    const fs::path notes = folder / "notes.tmp";
+    for (const char* name : {".notes.tmp", ".notes.tm", ".notes.tmp.tmp", ".notes.tmp.5.tmp"})
+        WriteBytes(folder / name, "beside");
+    ReplaceFile(notes, "new");
+    EXPECT_EQ(ReadBytes(notes), "new");
+    // Only the last is what a killed save of notes.tmp leaves.
+    for (const char* name : {".notes.tmp", ".notes.tm", ".notes.tmp.tmp"})
+        EXPECT_EQ(ReadBytes(folder / name), "beside") << name;
+    EXPECT_FALSE(fs::exists(folder / ".notes.tmp.5.tmp"));
+}
+
+TEST_F(Files, TheCheckAndTheRenameAreOneStepUnderALockBesideTheFile)
+{
+    const fs::path lockFile = folder / ".book.dat.lock";
+    // What a killed replace leaves holds nobody up.
+    WriteBytes(lockFile, "");
+    std::vector<TFileState> seen;
+    const TReplaceCheck check = [&](const TFileState& found) {
+        seen.push_back(found);
+        // Any other replace of the file waits meanwhile.
+        const TFileDescriptor other(::open(lockFile.c_str(), O_RDONLY | O_CLOEXEC));
+        EXPECT_TRUE(other && ::flock(other.Number(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK);
+        return seen.size() > 1;
+    };
+    const TFileState before = StateOf(file);
+    EXPECT_EQ(before.File, fs::canonical(file));
+
+    EXPECT_THAT([&] { ReplaceFile(file, "refused", check); },
+                ThrowsMessage<EFileChanged>(HasSubstr("has been changed by another program")));
+    EXPECT_EQ(ReadBytes(file), "old");
+    const TFileStamp stamp = ReplaceFile(file, "accepted", check);
+    EXPECT_EQ(ReadBytes(file), "accepted");
+    EXPECT_EQ(StateOf(file), (TFileState{before.File, stamp}));
+    ASSERT_EQ(seen.size(), 2U);
+    EXPECT_TRUE(seen[0] == before && seen[1] == before);
+    // Neither the temporary file nor the lock stays.
+    EXPECT_EQ(EntryCount(), 1);
+
+    // The check is told where the name leads now, and what is there.
+    fs::remove(file);
+    fs::create_symlink("other.dat", file);
+    try {
+        ReplaceFile(file, "new", [](const TFileState&) { return false; });
+        ADD_FAILURE() << "the check was not asked";
+    } catch (const EFileChanged& changed) {
+        EXPECT_EQ(changed.Found, (TFileState{fs::canonical(folder.Path()) / "other.dat", std::nullopt}));
+    }
+    EXPECT_FALSE(fs::exists(folder / "other.dat"));
 }
 
 TEST(Paths, SplitAtTheLastSlashAndTheLastDotBehindIt)

@@ -4,9 +4,12 @@
 #include "platform/system/Files.h"
 #include "platform/system/IniFiles.h"
 #include "support/DiskFault.h"
+#include "support/HeldReplace.h"
 #include "support/TempFolder.h"
 
+#include <atomic>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace pelmora {
 namespace {
@@ -55,6 +58,32 @@ TEST_F(Registry, TwoWritersKeepEachOthersValuesAndAFailedOneChangesNothing)
         first.DeleteKey("k");
         EXPECT_THROW(first.Flush(), Exception);
     }
+    EXPECT_TRUE(TRegistry().Find("k", "first") && TRegistry().Find("k", "second"));
+}
+
+TEST_F(Registry, AWriterThatComesBetweenTheReadAndTheReplaceKeepsItsValues)
+{
+    namespace fs = std::filesystem;
+    const fs::path file = TRegistry::FileName();
+    TRegistry first;
+    first.Write("k", "first", 1);
+    first.Flush();
+    fs::rename(file, file.parent_path() / "theirs");
+
+    // The first writer's replace is about to put the file in place while the second writes.
+    HeldReplace firstReplace(file);
+    TRegistry second;
+    second.Write("k", "second", 2);
+    std::atomic<bool> done = false;
+    std::thread flush([&] {
+        second.Flush();
+        done = true;
+    });
+    firstReplace.AwaitWriting(done);
+    fs::rename(file.parent_path() / "theirs", file);
+    firstReplace.Release();
+    flush.join();
+
     EXPECT_TRUE(TRegistry().Find("k", "first") && TRegistry().Find("k", "second"));
 }
 
