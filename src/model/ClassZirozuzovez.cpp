@@ -260,6 +260,8 @@ void TZirozuzOvez::SaveToFile(const std::filesystem::path& name)
 {
     stamp_ = WriteFile(name);
     FileName = stampedFile_ = name;
+    // What this user has just written, they may change.
+    ReadOnly = false;
 }
 
 void TZirozuzOvez::Save()

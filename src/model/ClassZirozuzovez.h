@@ -73,7 +73,7 @@ public:
     void Save();
     /// Refuses the name of the template.
     void SaveAs(const std::filesystem::path& name);
-    /// Makes it the open file, and leaves Modified alone.
+    /// Makes it the open file, which is then not read-only, and leaves Modified alone.
     void SaveToFile(const std::filesystem::path& name);
     /// Writes a backup and remembers its folder in the preferences.
     void SaveCopy(const std::filesystem::path& name);
