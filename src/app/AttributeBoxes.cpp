@@ -83,6 +83,13 @@ void TAttributeBoxes::CreateAttributeControls(const TFont& font, int lineHeight,
     UpdateBorders();
 }
 
+void TAttributeBoxes::SetReadOnly(bool readOnly)
+{
+    readOnly_ = readOnly;
+    for (const auto& box : boxes_)
+        box->SetReadOnly(readOnly);
+}
+
 void TAttributeBoxes::CreateLabel(const QString& name, const QString& caption, int rowTop)
 {
     QLabel& label = *labels_.emplace_back(std::make_unique<QLabel>(&area_));

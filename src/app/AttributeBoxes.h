@@ -32,6 +32,7 @@ public:
 
     /// Replaces all controls by empty ones.
     void CreateAttributeControls(const TFont& font, int lineHeight, bool readOnly);
+    void SetReadOnly(bool readOnly);
 
     /// Null empties the boxes. This is not reported as a change.
     void ShowEntityInEdits(const TEntity* item);

@@ -6,12 +6,30 @@
 #include "app/exchange/FExport.h"
 #include "app/exchange/FImport.h"
 #include "model/ClassZirozuzovez.h"
+#include "platform/ui/Strings.h"
 
 namespace pelmora {
+
+namespace {
+
+/// True, once the user has heard why, when the book cannot keep what the command would change.
+bool RefuseReadOnly(const TZirozuzOvez& book, const QString& refusal)
+{
+    if (!book.ReadOnly)
+        return false;
+    Beep();
+    ShowMessage(ToQString(book.FileName.filename().native()) + u" is read-only: "_qs + refusal +
+                u".\rTo change it, first save it under another name using file/save as."_qs);
+    return true;
+}
+
+} // namespace
 
 void TFormMain::MenuPasswordClick()
 {
     CommitEdits();
+    if (RefuseReadOnly(book_, u"its password cannot be changed"_qs))
+        return;
     const TZTPassword password = book_.Password;
     const bool modified = book_.Modified;
     if (TFormPasswordChange(book_.Password, this).ShowModal() != mrOk)
@@ -36,6 +54,8 @@ void TFormMain::ShowSettingsDialog(TSettingsPage page)
 
 void TFormMain::MenuImportClick()
 {
+    if (RefuseReadOnly(book_, u"nothing can be imported into it"_qs))
+        return;
     if (!AskSaveChanges(u"Save changes before continuing with import?"_qs))
         return;
     TFormImport form(book_, this);

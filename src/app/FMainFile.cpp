@@ -1,5 +1,6 @@
 #include "app/FMain.h"
 
+#include "app/AttributeBoxes.h"
 #include "app/controls/ItemListBox.h"
 #include "app/controls/StatusBar.h"
 #include "app/dialogs/FPasswordVerify.h"
@@ -150,6 +151,8 @@ void TFormMain::SaveFile()
     CommitEdits();
     const TActivity activity(*statusBar_, stActivity, u"Saving file"_qs);
     book_.Save();
+    // The book may have gone to a file that it can change.
+    boxes_->SetReadOnly(book_.ReadOnly);
     UpdateCaption();
 }
 
@@ -166,6 +169,7 @@ void TFormMain::SaveUnderNewName(const QString& title)
         return;
     const TWaitCursor cursor;
     book_.SaveAs(ToBytes(*chosen));
+    boxes_->SetReadOnly(book_.ReadOnly);
     UpdateCaption();
     RemoveFromReopenList(book_.FileName);
 }

@@ -81,6 +81,9 @@ std::vector<TEntity*> TFormMain::SelectionOrComplaint()
 
 void TFormMain::MoveCopySelectedItems(std::string_view category, bool copy, bool duplicate)
 {
+    // A read-only book takes no change that it could not keep, as with new items and deletions.
+    if (book_.ReadOnly)
+        return;
     const std::vector<TEntity*> items = SelectionOrComplaint();
     if (items.empty())
         return;
@@ -101,6 +104,8 @@ void TFormMain::MoveCopySelectedItems(std::string_view category, bool copy, bool
 void TFormMain::MenuDuplicateClick()
 {
     CommitEdits();
+    if (book_.ReadOnly)
+        return;
     if (MessageDlg(u"Are you sure you want to duplicate ALL the selected entries?"_qs, mtConfirmation,
                    {mrYes, mrNo}) == mrYes)
         MoveCopySelectedItems({}, false, true);
@@ -157,6 +162,8 @@ void TFormMain::Inserttestitems1Click()
 {
     constexpr int kTestItems = 301;
     CommitEdits();
+    if (book_.ReadOnly)
+        return;
     int line = -1;
     for (int number = 1; number <= kTestItems; ++number) {
         const std::string name = "new entity" + std::to_string(number);

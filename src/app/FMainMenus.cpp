@@ -292,6 +292,9 @@ void TFormMain::ClearCategoryMenuItems()
 
 void TFormMain::MenuIMEModeClick(int mode)
 {
+    // The mode is kept in the book; the menu goes on showing the one it has.
+    if (book_.ReadOnly)
+        return ApplyImeMode(book_.ImeMode);
     book_.ImeMode = static_cast<std::uint8_t>(mode);
     book_.SetModified();
     ApplyImeMode(mode);

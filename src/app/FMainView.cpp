@@ -214,7 +214,9 @@ void TFormMain::MemoDblClick(TMVMemo* memo)
         u"Edit field:  "_qs +
         ToShownText(NormaliseName(TAttributeBoxes::AttributeOf(*memo).Caption), kLongestWindowTitle));
     editor.SetLines(memo->Text());
-    if (editor.ShowModal() == mrOk)
+    // A read-only book shows its value here too, and takes nothing back.
+    editor.SetReadOnly(book_.ReadOnly);
+    if (editor.ShowModal() == mrOk && !book_.ReadOnly)
         memo->SetText(editor.GetLines());
 }
 

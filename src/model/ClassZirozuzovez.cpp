@@ -290,6 +290,8 @@ void TZirozuzOvez::Wrote(const std::filesystem::path& name, const TFileState& wr
     if (becomesOpenFile) {
         FileName = stampedName_ = name;
         stamped_ = written;
+        // What this user has just written, they may change.
+        ReadOnly = false;
     } else if (written.File == stamped_.File) {
         // A backup over the open file is a save of this book, after which no question is due.
         stamped_.Stamp = written.Stamp;

@@ -78,7 +78,8 @@ public:
     /// Refuses the name of the template. The file there now is replaced without a question, as the user has
     /// just chosen it; only a change after that is asked about.
     void SaveAs(const std::filesystem::path& name);
-    /// Makes it the open file, and leaves Modified alone. Replaces the file as SaveAs does.
+    /// Makes it the open file, which is then not read-only, and leaves Modified alone. Replaces the file as
+    /// SaveAs does.
     void SaveToFile(const std::filesystem::path& name);
     /// Writes a backup as SaveAs writes, and remembers its folder in the preferences.
     void SaveCopy(const std::filesystem::path& name);

@@ -52,6 +52,11 @@ void TFormEdit::SetLines(const QString& text)
     FillMemo(*memo_, text);
 }
 
+void TFormEdit::SetReadOnly(bool readOnly)
+{
+    memo_->setReadOnly(readOnly);
+}
+
 void TFormEdit::FormShow()
 {
     TMVSettingsStorageUtils::FormItemToForm(placement_, *this);

@@ -20,6 +20,8 @@ public:
     /// Lines are separated by CR LF.
     QString GetLines() const;
     void SetLines(const QString& text);
+    /// The value can be read and copied, but not changed.
+    void SetReadOnly(bool readOnly);
 
 protected:
     void FormShow() override;

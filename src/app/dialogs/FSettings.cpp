@@ -50,6 +50,10 @@ TFormSettings::TFormSettings(QWidget* owner, TZirozuzOvez& document)
     AttributesCopy.Assign(*Attributes);
     categoriesPage_->FillList();
     attributesPage_->FillList();
+    if (document.ReadOnly) {
+        categoriesPage_->SetReadOnly();
+        attributesPage_->SetReadOnly();
+    }
 
     pages_->addTab(CreateGeneralPage(), u"General"_qs);
     pages_->addTab(categoriesPage_, u"Categories"_qs);
@@ -57,6 +61,12 @@ TFormSettings::TFormSettings(QWidget* owner, TZirozuzOvez& document)
     pages_->addTab(displayPage_, u"Display options"_qs);
     pages_->addTab(CreateMiscPage(), u"Misc"_qs);
     auto* column = new QVBoxLayout(this);
+    if (document.ReadOnly) {
+        auto* note = Named<QLabel>("LabelReadOnly", u"This book is read-only: its title, categories and "
+                                                    u"attributes can be looked at here, but not changed."_qs);
+        note->setWordWrap(true);
+        column->addWidget(note);
+    }
     column->addWidget(pages_);
     column->addWidget(CreateBottomPanel());
     resize(kFirstSize.expandedTo(minimumSizeHint()));
@@ -87,6 +97,8 @@ QWidget* TFormSettings::CreateGeneralPage()
     QSpinBox* count = AddSpinRow(*form, u"Number of attributes in an item title"_qs,
                                  "SpinNumberOfAttributesInListbox", 1, kMaxAttributesInTitle);
     count->setValue(CountListAtt);
+    title->setEnabled(!document_.ReadOnly);
+    count->setEnabled(!document_.ReadOnly);
     Connect(count, &QSpinBox::valueChanged, this, [this](int value) {
         CountListAtt = value;
         generalChanged_ = true;

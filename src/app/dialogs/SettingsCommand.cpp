@@ -9,6 +9,9 @@ bool EditSettings(QWidget* owner, TZirozuzOvez& document, TSettingsPage page)
     TFormSettings dialog(owner, document);
     if (dialog.ShowPage(page == spAttributes, page == spCategories, page == spDisplay) != mrOk)
         return false;
+    // The dialog offers a read-only book no change of its own, and the book takes none.
+    if (document.ReadOnly)
+        return dialog.DisplayChanged();
     if (dialog.AttributesChanged())
         Attributes->Assign(dialog.AttributesCopy);
     if (dialog.CategoriesChanged())
@@ -17,7 +20,6 @@ bool EditSettings(QWidget* owner, TZirozuzOvez& document, TSettingsPage page)
         document.FileTitle = dialog.FileTitle;
         document.CountListAtt = dialog.CountListAtt;
     }
-    // A read-only book never needs saving, but its window must not go on showing definitions that are gone.
     const bool bookChanged =
         dialog.AttributesChanged() || dialog.CategoriesChanged() || dialog.GeneralChanged();
     if (bookChanged)

@@ -20,6 +20,15 @@ class TSettingsListPage : public QWidget {
 public:
     bool Changed() const { return changed_; }
 
+    /// The definitions can still be looked through, but not changed.
+    void SetReadOnly()
+    {
+        readOnly_ = true;
+        add_->setEnabled(false);
+        remove_->setEnabled(false);
+        ShowSelected();
+    }
+
     void FillList()
     {
         list_->clear();
@@ -41,24 +50,24 @@ protected:
     TSettingsListPage(Definitions& definitions, const TNames& names)
         : definitions_(definitions), noun_(names.Noun), list_(Named<TReorderListBox>(names.List, this))
     {
-        auto* add = Named<QPushButton>(names.AddButton, u"&Add"_qs, this);
-        auto* remove = Named<QPushButton>(names.DeleteButton, u"&Delete"_qs, this);
+        add_ = Named<QPushButton>(names.AddButton, u"&Add"_qs, this);
+        remove_ = Named<QPushButton>(names.DeleteButton, u"&Delete"_qs, this);
         details_ = Named<QFrame>(names.Details, this);
         details_->setFrameShape(QFrame::StyledPanel);
         form_ = new QFormLayout(details_);
 
         auto* grid = new QGridLayout(this);
         grid->addWidget(list_, 0, 0, 1, 2);
-        grid->addWidget(add, 1, 0);
-        grid->addWidget(remove, 1, 1);
+        grid->addWidget(add_, 1, 0);
+        grid->addWidget(remove_, 1, 1);
         grid->addWidget(details_, 0, 2, 2, 1);
         grid->setColumnStretch(2, 1);
         list_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
 
         Connect(list_, &QListWidget::currentRowChanged, this, [this] { ShowSelected(); });
         Connect(list_, &TReorderListBox::OnDragDrop, this, &TSettingsListPage::Move);
-        Connect(add, &QPushButton::clicked, this, &TSettingsListPage::Add);
-        Connect(remove, &QPushButton::clicked, this, &TSettingsListPage::Delete);
+        Connect(add_, &QPushButton::clicked, this, &TSettingsListPage::Add);
+        Connect(remove_, &QPushButton::clicked, this, &TSettingsListPage::Delete);
     }
 
     virtual void ShowDetails(const Definition& definition) = 0;
@@ -94,7 +103,7 @@ private:
     {
         const QScopedValueRollback updating(updating_, true);
         const Definition* selected = Selected();
-        details_->setEnabled(selected != nullptr);
+        details_->setEnabled(selected && !readOnly_);
         if (selected)
             ShowDetails(*selected);
     }
@@ -107,6 +116,8 @@ private:
 
     void Move(int from, int to)
     {
+        if (readOnly_)
+            return;
         definitions_.Move(from, to);
         ListChanged();
     }
@@ -147,10 +158,13 @@ private:
     Definitions& definitions_;
     QString noun_;
     TReorderListBox* list_;
+    QPushButton* add_;
+    QPushButton* remove_;
     QFrame* details_;
     QFormLayout* form_;
     bool updating_ = false;
     bool changed_ = false;
+    bool readOnly_ = false;
 };
 
 } // namespace pelmora

@@ -176,7 +176,6 @@ TEST_F(SettingsDialog, EditingOneDetailLeavesTheOthersAsTheyAreStored)
     web.Type = "www";
     web.Caption = "Caf\xE9 with a long name";
     web.Lines = 40;
-    document.ReadOnly = true;
     EXPECT_TRUE(Visit(spAttributes, [&] {
         auto& type = Find<QComboBox>(*dialog, "ComboAttributeType");
         EXPECT_EQ(type.currentText(), u"string"_qs);
