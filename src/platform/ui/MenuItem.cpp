@@ -27,6 +27,9 @@ TMenuItem::TMenuItem(const QString& caption, const QString& name)
 
 TMenuItem::~TMenuItem()
 {
+    // Qt lets go of every item of a window that goes at once, but searches the window for each item that
+    // goes.
+    window_.reset();
     for (TMenuItem* item : std::exchange(items_, {})) {
         item->parent_ = nullptr;
         delete item;
@@ -125,6 +128,33 @@ std::unique_ptr<TMenuItem> TMenuItem::Remove(int index)
     Container().removeAction(item.get());
     ItemsChanged();
     return item;
+}
+
+void TMenuItem::DeleteItems(const std::function<bool(const TMenuItem&)>& doomed)
+{
+    std::vector<TMenuItem*> gone;
+    std::erase_if(items_, [&](TMenuItem* item) { return doomed(*item) && (gone.push_back(item), true); });
+    if (gone.empty())
+        return;
+    if (rootOf_) {
+        for (TMenuItem* item : gone)
+            rootOf_->Widget().removeAction(item);
+    } else if (window_) {
+        // A new window for those that stay.
+        window_.reset();
+        for (TMenuItem* item : items_)
+            Container().addAction(item);
+    }
+    // Qt finds each child that goes by a search from the first, so those that stay go behind.
+    for (TMenuItem* item : items_) {
+        item->setParent(nullptr);
+        item->setParent(this);
+    }
+    for (TMenuItem* item : gone) {
+        item->parent_ = nullptr;
+        delete item;
+    }
+    ItemsChanged();
 }
 
 void TMenuItem::Clear()

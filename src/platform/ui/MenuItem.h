@@ -73,6 +73,9 @@ public:
     TMenuItem& Insert(int index, std::unique_ptr<TMenuItem> item);
     std::unique_ptr<TMenuItem> Remove(int index);
     void Delete(int index) { Remove(index); }
+    /// Deletes the sub-items that the test picks, all in one pass, which one at a time would take the square
+    /// of their number.
+    void DeleteItems(const std::function<bool(const TMenuItem&)>& doomed);
     void Clear();
     /// Hands all sub-items, in their order, to the end of another item.
     void MoveItemsTo(TMenuItem& target);
