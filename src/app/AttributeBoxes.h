@@ -6,6 +6,7 @@
 #include <QObject>
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 class QKeyEvent;
@@ -70,11 +71,16 @@ private:
     void FocusNextField(int from) { FocusField(from + 1); }
     void FocusPreviousField(int from) { FocusField(from - 1); }
     void UpdateBorders();
+    void UpdateBorder(const TValueBox& box);
 
     pages::TKitScrollBox& scrollBox_;
     QWidget& area_;
     std::vector<std::unique_ptr<QLabel>> labels_;
     std::vector<std::unique_ptr<TValueBox>> boxes_;
+    /// The position of each box's widget among the boxes.
+    std::unordered_map<const QObject*, int> fields_;
+    /// Labels and boxes in the order in which they were made.
+    std::vector<QWidget*> made_;
     const TValueBox* hovered_ = nullptr;
     TColor normalColor_;
     TColor hotColor_;
