@@ -80,6 +80,8 @@ void TFormMain::CreateMenus()
     CreateSettingsMenus();
     CreateHelpMenus();
     CreatePopupMenus();
+    for (std::size_t index = 0; index < std::size(kCategoryMenus); ++index)
+        CategoryMenu(index).FillWhenShown = true;
 }
 
 void TFormMain::CreateFileMenu()
