@@ -33,6 +33,7 @@ public:
 
     /// Replaces all controls by empty ones.
     void CreateAttributeControls(const TFont& font, int lineHeight, bool readOnly);
+    void DestroyAttributeControls();
 
     /// Null empties the boxes. This is not reported as a change.
     void ShowEntityInEdits(const TEntity* item);
@@ -60,7 +61,6 @@ protected:
 private:
     void CreateLabel(const QString& name, const QString& caption, int rowTop);
     TValueBox& CreateBox(const TAttribute& attribute);
-    void DestroyAttributeControls();
     void FitAttributeControls();
     bool HandleEvent(int field, QEvent& event);
     bool HandleKey(int field, const QKeyEvent& event);

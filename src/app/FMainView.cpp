@@ -23,6 +23,9 @@ void TFormMain::RebuildFromDocument()
 {
     // The items in the list and in the boxes may be gone by now.
     listBox_->Clear();
+    // Before the scroll box is disabled, which would have Qt note each box to be repainted, and then look
+    // through all those notes for each box that goes.
+    boxes_->DestroyAttributeControls();
     ShowEntityInEdits(nullptr);
     {
         // Tabs and menus are laid out once, after the last category; each time would take the square.
