@@ -77,6 +77,19 @@ void MeasureLoadMemory(benchmark::State& state, const GeneratedBook& sample)
     state.counters["target"] = 6;
 }
 
+/// Ten times as many categories or attributes take at most about ten times as long to load.
+void RegisterTenfoldLoad(const char* name, TBookShape small, TBookShape large)
+{
+    Register(name, [=](benchmark::State& state) {
+        const GeneratedBook smallBook(kShapedBookItems, small);
+        const GeneratedBook largeBook(kShapedBookItems, large);
+        const double seconds = TimeLoad(largeBook);
+        state.SetIterationTime(seconds);
+        state.counters["times"] = seconds / TimeLoad(smallBook);
+        state.counters["target"] = 13;
+    });
+}
+
 void RegisterAll(const GeneratedBook& large, const GeneratedBook& tenth)
 {
     Register("Baseline",
@@ -84,6 +97,8 @@ void RegisterAll(const GeneratedBook& large, const GeneratedBook& tenth)
     RegisterOperations(kOperations, large, tenth);
     Register("LockedSave", [&](benchmark::State& state) { CompareLockedSaveWithGzip(state, large); });
     Register("LoadMemory", [&](benchmark::State& state) { MeasureLoadMemory(state, large); });
+    RegisterTenfoldLoad("TenfoldCategories/Load", {.ExtraCategories = 1'000}, {.ExtraCategories = 10'000});
+    RegisterTenfoldLoad("TenfoldAttributes/Load", {.ExtraAttributes = 1'000}, {.ExtraAttributes = 10'000});
 }
 
 } // namespace

@@ -102,6 +102,27 @@ private:
     TFormMain window_{book_, taskbar_};
 };
 
+/// Ten times as many categories or attributes take at most about ten times as long: the window's start on
+/// a book of the large shape, as a multiple of its start on one of the small shape.
+void RegisterTenfold(const char* name, TBookShape small, TBookShape large,
+                     std::function<void(Session&)> action = {})
+{
+    const auto seconds = [action](const std::filesystem::path& file) {
+        std::optional<Session> session;
+        if (!action)
+            return BestSeconds([&] { session.emplace(file); }, [&] { session.reset(); });
+        return BestSeconds([&] { action(*session); }, [&] { session.emplace(file).OpenTab("all"); });
+    };
+    Register(name, [=](benchmark::State& state) {
+        const GeneratedBook smallBook(kShapedBookItems, small);
+        const GeneratedBook largeBook(kShapedBookItems, large);
+        const double largeSeconds = seconds(largeBook.File());
+        state.SetIterationTime(largeSeconds);
+        state.counters["times"] = largeSeconds / seconds(smallBook.File());
+        state.counters["target"] = 13;
+    });
+}
+
 void RegisterAll(const std::filesystem::path& file)
 {
     // Each run has a session of its own, since most actions change the book.
@@ -178,6 +199,14 @@ void RegisterAll(const std::filesystem::path& file)
         user.Message("completely from database?", "Yes");
         onAll("MenuDeleteItems")(session);
     });
+
+    RegisterTenfold("TenfoldCategories/Start", {.ExtraCategories = 1'000}, {.ExtraCategories = 10'000});
+    RegisterTenfold("TenfoldCategories/MoveAll", {.ExtraCategories = 1'000}, {.ExtraCategories = 10'000},
+                    onAll("DynMenuItemMove_group1"));
+    RegisterTenfold("TenfoldAttributes/Start", {.ExtraAttributes = 1'000}, {.ExtraAttributes = 10'000});
+    RegisterTenfold("TenfoldAttributes/SelectAndCommit", {.ExtraAttributes = 1'000},
+                    {.ExtraAttributes = 10'000},
+                    [](Session& session) { session.SelectAndEdit(kShapedBookItems / 2); });
 }
 
 } // namespace

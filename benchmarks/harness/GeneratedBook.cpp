@@ -55,36 +55,54 @@ std::string Fill(std::string_view pattern, std::minstd_rand& random)
     return text;
 }
 
-void WriteBook(const std::filesystem::path& file, int items)
+std::string Numbered(const char* stem, int number)
+{
+    return stem + std::to_string(number);
+}
+
+void WriteBook(const std::filesystem::path& file, int items, TBookShape shape)
 {
     TZirozuzOvez book;
     for (const char* name : {"all", "friends", "work"})
         Categories->Add() = {.Name = name, .Caption = name};
+    for (int n = 1; n <= shape.ExtraCategories; ++n)
+        Categories->Add() = {.Name = Numbered("group", n), .Caption = Numbered("Group ", n)};
     for (const auto& field : kFields) {
         TAttribute& attribute = Attributes->Add();
         attribute.Name = attribute.Caption = field.Name;
         attribute.Type = field.Type;
         attribute.Lines = static_cast<int>(SplitLines(field.Pattern).size());
     }
+    for (int n = 1; n <= shape.ExtraAttributes; ++n) {
+        TAttribute& attribute = Attributes->Add();
+        attribute.Name = Numbered("field", n);
+        attribute.Caption = Numbered("Field ", n);
+        attribute.Type = "text";
+    }
     std::minstd_rand random;
     for (int i = 0; i < items; ++i) {
         TEntity& item = book.Entities.Add();
         item.AddCategory(i % 2 ? "friends" : "work");
+        if (shape.ExtraCategories > 0)
+            item.AddCategory(Numbered("group", i % shape.ExtraCategories + 1));
         for (const auto& field : kFields)
             item.FindOrCreateInstance(field.Name).SetText(Fill(field.Pattern, random));
+        if (shape.ExtraAttributes > 0)
+            item.FindOrCreateInstance(Numbered("field", i % shape.ExtraAttributes + 1))
+                .SetText(Fill("W w", random));
     }
     book.SaveAs(file);
 }
 
 } // namespace
 
-GeneratedBook::GeneratedBook(int items)
+GeneratedBook::GeneratedBook(int items, TBookShape shape)
 {
     std::string pattern = std::filesystem::temp_directory_path() / "pelmora-benchmark-XXXXXX";
     if (!mkdtemp(pattern.data()))
         throw Exception("Cannot create " + pattern);
     folder_ = pattern;
-    WriteBook(File(), items);
+    WriteBook(File(), items, shape);
 }
 
 GeneratedBook::~GeneratedBook()

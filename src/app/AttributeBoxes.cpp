@@ -35,6 +35,18 @@ int BoxHeight(int lines, int lineHeight)
     return Round(std::min(lines == 1 ? lineHeight : lineHeight * 0.85 * lines, kTallestBox));
 }
 
+/// The first value of each attribute name, so that each box finds its own at once.
+std::unordered_map<std::string, TAttributeInstance*> ValuesByName(const TEntity& item)
+{
+    std::unordered_map<std::string, TAttributeInstance*> values;
+    values.reserve(item.InstanceCount());
+    for (int index = 0; index < item.InstanceCount(); ++index) {
+        TAttributeInstance& value = item.GetInstance(index);
+        values.try_emplace(NormaliseName(value.AttributeName()), &value);
+    }
+    return values;
+}
+
 /// Whoever wrote the book chose the program; the user must see what would run.
 bool AskRunProgram(const std::string& program, const std::string& params)
 {
@@ -93,6 +105,7 @@ void TAttributeBoxes::SetReadOnly(bool readOnly)
 void TAttributeBoxes::CreateLabel(const QString& name, const QString& caption, int rowTop)
 {
     QLabel& label = *labels_.emplace_back(std::make_unique<QLabel>(&area_));
+    made_.push_back(&label);
     label.setObjectName(u"label_"_qs + name);
     label.setTextFormat(Qt::PlainText);
     UseThemedSurfaceText(label);
@@ -123,6 +136,8 @@ TValueBox& TAttributeBoxes::CreateBox(const TAttribute& attribute)
         boxes_.push_back(std::move(memo));
     }
     TValueBox& box = *boxes_.back();
+    fields_.emplace(&box.Widget(), static_cast<int>(boxes_.size()) - 1);
+    made_.push_back(&box.Widget());
     box.AttributeName = name;
     box.SetReadOnly(readOnly_);
     box.Widget().installEventFilter(this);
@@ -133,8 +148,17 @@ void TAttributeBoxes::DestroyAttributeControls()
 {
     hovered_ = nullptr;
     // The focus moves while the boxes die, and its handlers must find none of them.
-    const auto dying = std::exchange(boxes_, {});
-    labels_.clear();
+    fields_.clear();
+    auto dyingBoxes = std::exchange(boxes_, {});
+    auto dyingLabels = std::exchange(labels_, {});
+    for (auto& box : dyingBoxes)
+        static_cast<void>(box.release());
+    for (auto& label : dyingLabels)
+        static_cast<void>(label.release());
+    // Qt looks for each child that goes from the first child on, so they go in the order in which they
+    // stand; a box takes its border with it, which stands just before it.
+    for (QWidget* control : std::exchange(made_, {}))
+        delete control;
 }
 
 void TAttributeBoxes::FitAttributeControls()
@@ -146,16 +170,29 @@ void TAttributeBoxes::FitAttributeControls()
 void TAttributeBoxes::ShowEntityInEdits(const TEntity* item)
 {
     const QScopedValueRollback updating(programmaticUpdate_, true);
-    for (const auto& box : boxes_)
-        box->Fill(item ? ToQString(item->ValueText(box->AttributeName)) : QString());
+    const auto values = item ? ValuesByName(*item) : decltype(ValuesByName(*item))();
+    for (const auto& box : boxes_) {
+        const auto value = values.find(box->AttributeName);
+        box->Fill(value == values.end() ? QString() : ToQString(value->second->TextView()));
+    }
 }
 
 void TAttributeBoxes::WriteEditsToEntity(TEntity& item)
 {
+    std::unordered_map<std::string, const TAttribute*> attributes;
+    attributes.reserve(Attributes->Count());
+    for (const TAttribute& attribute : *Attributes)
+        attributes.try_emplace(NormaliseName(attribute.Name), &attribute);
+    auto values = ValuesByName(item);
     for (const auto& box : boxes_) {
-        TAttributeInstance& value = item.FindOrCreateInstance(AttributeOf(*box).Name);
+        const auto attribute = attributes.find(box->AttributeName);
+        const std::string name =
+            NormaliseName(attribute == attributes.end() ? AttributeOf(*box).Name : attribute->second->Name);
+        TAttributeInstance*& value = values[name];
+        if (!value)
+            value = &item.CreateInstance(name);
         if (box->TakeChange())
-            value.SetText(ToBytes(box->Text()));
+            value->SetText(ToBytes(box->Text()));
     }
 }
 
@@ -177,7 +214,13 @@ void TAttributeBoxes::SetBoxColours(TColor normal, TColor hot)
 void TAttributeBoxes::UpdateBorders()
 {
     for (const auto& box : boxes_)
-        box->SetBorderColor(box.get() == hovered_ || box->Widget().hasFocus() ? hotColor_ : normalColor_);
+        UpdateBorder(*box);
+}
+
+void TAttributeBoxes::UpdateBorder(const TValueBox& box)
+{
+    const_cast<TValueBox&>(box).SetBorderColor(&box == hovered_ || box.Widget().hasFocus() ? hotColor_
+                                                                                           : normalColor_);
 }
 
 void TAttributeBoxes::SetInputMethodHints(Qt::InputMethodHints hints)
@@ -198,10 +241,10 @@ bool TAttributeBoxes::eventFilter(QObject* watched, QEvent* event)
     const QObject* target = event->type() == QEvent::MouseButtonDblClick && watched->parent() != &area_
                                 ? watched->parent()
                                 : watched;
-    const auto box = std::ranges::find(boxes_, target, [](const auto& each) { return &each->Widget(); });
-    bool handled = box != boxes_.end();
+    const auto field = fields_.find(target);
+    bool handled = field != fields_.end();
     if (handled)
-        Guard([&] { handled = HandleEvent(static_cast<int>(box - boxes_.begin()), *event); });
+        Guard([&] { handled = HandleEvent(field->second, *event); });
     return handled;
 }
 
@@ -217,11 +260,18 @@ bool TAttributeBoxes::HandleEvent(int field, QEvent& event)
         return true;
     case QEvent::FocusIn: Q_EMIT OnEnter(); break;
     case QEvent::FocusOut: Q_EMIT OnExit(); break;
-    case QEvent::Enter: hovered_ = &box; break;
-    case QEvent::Leave: hovered_ = nullptr; break;
+    case QEvent::Enter:
+    case QEvent::Leave:
+        // Only the box that was hovered and this one change.
+        if (const TValueBox* before = std::exchange(hovered_, event.type() == QEvent::Enter ? &box : nullptr);
+            before && before != &box)
+            UpdateBorder(*before);
+        break;
     default: return false;
     }
-    UpdateBorders();
+    // A handler may have replaced the boxes.
+    if (field < std::ssize(boxes_) && boxes_[field].get() == &box)
+        UpdateBorder(box);
     return false;
 }
 

@@ -6,6 +6,7 @@
 #include <QObject>
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 class QKeyEvent;
@@ -33,6 +34,7 @@ public:
     /// Replaces all controls by empty ones.
     void CreateAttributeControls(const TFont& font, int lineHeight, bool readOnly);
     void SetReadOnly(bool readOnly);
+    void DestroyAttributeControls();
 
     /// Null empties the boxes. This is not reported as a change.
     void ShowEntityInEdits(const TEntity* item);
@@ -60,7 +62,6 @@ protected:
 private:
     void CreateLabel(const QString& name, const QString& caption, int rowTop);
     TValueBox& CreateBox(const TAttribute& attribute);
-    void DestroyAttributeControls();
     void FitAttributeControls();
     bool HandleEvent(int field, QEvent& event);
     bool HandleKey(int field, const QKeyEvent& event);
@@ -71,11 +72,16 @@ private:
     void FocusNextField(int from) { FocusField(from + 1); }
     void FocusPreviousField(int from) { FocusField(from - 1); }
     void UpdateBorders();
+    void UpdateBorder(const TValueBox& box);
 
     pages::TKitScrollBox& scrollBox_;
     QWidget& area_;
     std::vector<std::unique_ptr<QLabel>> labels_;
     std::vector<std::unique_ptr<TValueBox>> boxes_;
+    /// The position of each box's widget among the boxes.
+    std::unordered_map<const QObject*, int> fields_;
+    /// Labels and boxes in the order in which they were made.
+    std::vector<QWidget*> made_;
     const TValueBox* hovered_ = nullptr;
     TColor normalColor_;
     TColor hotColor_;

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QTimer>
 
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -134,6 +135,8 @@ private:
     void MenuItemsClick();
     void AddCategoryMenuItems(const TCategory& category);
     void ClearCategoryMenuItems();
+    /// The menus that have an item for each category, in the order of their table.
+    TMenuItem& CategoryMenu(std::size_t index);
     void MenuIMEModeClick(int mode);
     void ApplyImeMode(int mode);
 
@@ -239,6 +242,7 @@ private:
     TStatusBar* statusBar_ = nullptr;
     TPopupMenu* popupMenuListbox_ = nullptr;
     TPopupMenu* popupMenuTray_ = nullptr;
+    std::array<TMenuItem*, 4> categoryMenus_ = {};
     TTrayIcon* trayIcon_ = nullptr;
     TFormSearch* formSearch_ = nullptr;
     QTimer timerList_;

@@ -80,6 +80,8 @@ void TFormMain::CreateMenus()
     CreateSettingsMenus();
     CreateHelpMenus();
     CreatePopupMenus();
+    for (std::size_t index = 0; index < std::size(kCategoryMenus); ++index)
+        CategoryMenu(index).FillWhenShown = true;
 }
 
 void TFormMain::CreateFileMenu()
@@ -270,24 +272,29 @@ void TFormMain::MenuItemsClick()
 void TFormMain::AddCategoryMenuItems(const TCategory& category)
 {
     const std::string name = NormaliseName(category.Name);
-    for (const auto& menu : kCategoryMenus) {
-        TMenuItem& item =
-            MenuItem(menu.Parent)
-                .Add(EscapeHotkey(ToShownText(category.Caption)), ToQString(menu.Prefix + name));
+    for (std::size_t index = 0; index < std::size(kCategoryMenus); ++index) {
+        const auto& menu = kCategoryMenus[index];
+        TMenuItem& item = CategoryMenu(index).Add(EscapeHotkey(ToShownText(category.Caption)),
+                                                  ToQString(menu.Prefix + name));
         item.SetImageIndex(menu.Image);
         Connect(&item, &TMenuItem::OnClick, this,
                 [this, name, copy = menu.Copy] { MoveCopySelectedItems(name, copy, false); });
     }
 }
 
+TMenuItem& TFormMain::CategoryMenu(std::size_t index)
+{
+    static_assert(std::tuple_size_v<decltype(categoryMenus_)> == std::size(kCategoryMenus));
+    // Looked up once: a search by name goes through every item, and there is an item for each category.
+    if (!categoryMenus_[index])
+        categoryMenus_[index] = &MenuItem(kCategoryMenus[index].Parent);
+    return *categoryMenus_[index];
+}
+
 void TFormMain::ClearCategoryMenuItems()
 {
-    for (const auto& menu : kCategoryMenus) {
-        TMenuItem& parent = MenuItem(menu.Parent);
-        for (int index = parent.Count() - 1; index >= 0; --index)
-            if (parent.Items(index).Tag != kPermanent)
-                parent.Delete(index);
-    }
+    for (std::size_t index = 0; index < std::size(kCategoryMenus); ++index)
+        CategoryMenu(index).DeleteItems([](const TMenuItem& item) { return item.Tag != kPermanent; });
 }
 
 void TFormMain::MenuIMEModeClick(int mode)

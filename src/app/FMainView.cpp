@@ -6,6 +6,7 @@
 #include "app/images/Images.h"
 #include "kit/panels/pages/KitPageControl.h"
 #include "kit/panels/pages/KitScrollBox.h"
+#include "kit/toolbars/menus/KitMenus.h"
 #include "model/ClassZirozuzovez.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/MenuItem.h"
@@ -14,6 +15,7 @@
 
 #include <QGuiApplication>
 #include <QInputMethod>
+#include <QScopeGuard>
 
 namespace pelmora {
 
@@ -21,15 +23,28 @@ void TFormMain::RebuildFromDocument()
 {
     // The items in the list and in the boxes may be gone by now.
     listBox_->Clear();
+    // Before the scroll box is disabled, which would have Qt note each box to be repainted, and then look
+    // through all those notes for each box that goes.
+    boxes_->DestroyAttributeControls();
     ShowEntityInEdits(nullptr);
-    ClearDynamicTabs();
-    ClearCategoryMenuItems();
-    UpdateCaption();
+    {
+        // Tabs and menus are laid out once, after the last category; each time would take the square.
+        pages::TKitPageControl& tabs = *chrome_.PageControl;
+        tabs.BeginUpdate();
+        chrome_.MainMenu->BeginUpdate();
+        const auto updated = qScopeGuard([&] {
+            chrome_.MainMenu->EndUpdate();
+            tabs.EndUpdate();
+        });
+        ClearDynamicTabs();
+        ClearCategoryMenuItems();
+        UpdateCaption();
 
-    bool first = true;
-    for (TCategory& category : *Categories)
-        category.TabSheet =
-            category.Visible ? AddCategoryTab(category, std::exchange(first, false)) : nullptr;
+        bool first = true;
+        for (TCategory& category : *Categories)
+            category.TabSheet =
+                category.Visible ? AddCategoryTab(category, std::exchange(first, false)) : nullptr;
+    }
     boxes_->CreateAttributeControls(DisplayFont(), book_.Settings.LineHeight, book_.ReadOnly);
     ApplyFont(*listBox_, DisplayFont());
     ApplyImeMode(book_.ImeMode);

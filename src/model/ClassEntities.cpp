@@ -119,9 +119,10 @@ std::size_t TEntities::TextSize() const
 
 void TEntities::ReadFromText(TZTTextFile& file)
 {
+    const TEntity::TCategoryNames categories = TEntity::CategoryNames();
     for (std::string_view line; file.ReadBlockLine(kEndEntities, line);) {
         if (line == kBeginEntity)
-            Add().ReadFromText(file);
+            Add().ReadFromText(file, categories);
     }
 }
 

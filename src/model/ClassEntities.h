@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace pelmora {
@@ -37,6 +38,8 @@ public:
     /// Its text, empty when there is none. For reading, this spares the empty values that the next two make.
     std::string_view ValueText(std::string_view name) const;
     TAttributeInstance& FindOrCreateInstance(std::string_view name);
+    /// Appends an empty value, as `FindOrCreateInstance` does when it finds none.
+    TAttributeInstance& CreateInstance(std::string_view name);
     /// Null when no attribute has that position.
     TAttributeInstance* InstanceForAttrIndex(int index);
 
@@ -68,6 +71,12 @@ public:
 
 private:
     friend class TEntities;
+
+    /// The normalised names of the open book's categories.
+    using TCategoryNames = std::unordered_set<std::string>;
+    static TCategoryNames CategoryNames();
+    /// A load reads the names once for all its items, rather than searching the categories for each.
+    void ReadFromText(TZTTextFile& file, const TCategoryNames& categories);
 
     std::vector<std::unique_ptr<TAttributeInstance>> values_;
     std::vector<std::string> categories_;

@@ -59,6 +59,11 @@ TAttributeInstance& TEntity::FindOrCreateInstance(std::string_view name)
 {
     if (TAttributeInstance* found = FindInstance(name))
         return *found;
+    return CreateInstance(name);
+}
+
+TAttributeInstance& TEntity::CreateInstance(std::string_view name)
+{
     TAttributeInstance& value = AddInstance();
     value.SetAttributeName(name);
     value.SetText("");
@@ -166,7 +171,20 @@ std::string TEntity::AsText(bool withCaptions) const
     return text;
 }
 
+TEntity::TCategoryNames TEntity::CategoryNames()
+{
+    TCategoryNames names;
+    for (const TCategory& category : *pelmora::Categories)
+        names.insert(NormaliseName(category.Name));
+    return names;
+}
+
 void TEntity::ReadFromText(TZTTextFile& file)
+{
+    ReadFromText(file, CategoryNames());
+}
+
+void TEntity::ReadFromText(TZTTextFile& file, const TCategoryNames& categories)
 {
     ClearCategories();
     for (std::string_view line; file.ReadBlockLine(kEndEntity, line);) {
@@ -174,9 +192,12 @@ void TEntity::ReadFromText(TZTTextFile& file)
             continue;
         if (line == kBeginValue)
             AddInstance().ReadFromText(file);
-        else if (Contains(kTagCategory, line))
-            AddCategory(RemoveSubstring(kTagCategory, line));
-        else if (Contains(kTagId, line))
+        else if (Contains(kTagCategory, line)) {
+            // As AddCategory does, with the names of the book at hand.
+            std::string name = RemoveSubstring(kTagCategory, line);
+            if (!InCategory(name) && categories.contains(NormaliseName(name)))
+                categories_.push_back(std::move(name));
+        } else if (Contains(kTagId, line))
             ID = RemoveSubstring(kTagId, line);
     }
 }

@@ -1,5 +1,6 @@
 #include "app/MainWindow.h"
 
+#include "kit/panels/pages/KitTabSheet.h"
 #include "platform/ui/Strings.h"
 #include "support/FakeOpener.h"
 
@@ -37,6 +38,59 @@ TEST_F(Editing, TheWindowIsBuiltFromTheVisibleDefinitions)
     EXPECT_FALSE(window->findChild<QWidget*>(u"label_newattribute"_qs));
     window->resize(300, 300);
     EXPECT_TRUE(WaitFor([&] { return Name().width() == 120; }));
+}
+
+TEST_F(Editing, ControlsAreNamedAfterTheirDefinitionsAndFoundByThoseNames)
+{
+    const auto define = [](TZirozuzOvez& sample) {
+        for (const char* name : {" Odd Name ", "under_score",
+                                 "\xc3\x9c"
+                                 "ber",
+                                 "a&b"}) {
+            TCategory& category = Categories->Add();
+            category.Name = NormaliseName(name);
+            category.Caption = name;
+        }
+        for (const auto& [name, lines] : {std::pair{"Tel_Work", 1}, {"Two words", 2}}) {
+            TAttribute& attribute = Attributes->Add();
+            attribute.Name = NormaliseName(name);
+            attribute.Caption = name;
+            attribute.Lines = lines;
+        }
+        TEntity& ann = sample.Entities.GetItems(0);
+        ann.FindOrCreateInstance("tel_work").SetText("123");
+        ann.FindOrCreateInstance("two words").SetText("one\r\ntwo");
+    };
+    Start(WriteBook("book.dat", define));
+    for (int opening = 0; opening < 2; ++opening) {
+        for (const char* name : {"odd name", "under_score",
+                                 "\xc3\x9c"
+                                 "ber",
+                                 "a&b"}) {
+            EXPECT_TRUE(window->findChild<pages::TKitTabSheet*>(u"DynTab_"_qs + ToQString(name))) << name;
+            for (const char* prefix :
+                 {"DynMenuItemMove_", "DynMenuItemCopy_", "DynPopupMenuItemMove_", "DynPopupMenuItemCopy_"})
+                EXPECT_EQ(window->findChildren<TMenuItem*>(ToQString(prefix + std::string(name))).size(), 1U)
+                    << prefix << name;
+        }
+        EXPECT_EQ(Captions(Menu("PopupMenuCopyTo")),
+                  (Texts{"Clipboard", "Friends", "Work", " Odd Name ", "under_score",
+                         "\xc3\x9c"
+                         "ber",
+                         "a&b"}));
+        EXPECT_EQ(Find<TMVEdit>(*window, "edit_tel_work").text(), u"123"_qs);
+        EXPECT_EQ(Find<TMVMemo>(*window, "memo_two words").toPlainText(), u"one\ntwo"_qs);
+        EXPECT_EQ(Find<QLabel>(*window, "label_two words").text(), u"Two words"_qs);
+        // Opening the book again replaces every control.
+        window->RebuildFromDocument();
+    }
+
+    Type(Find<TMVEdit>(*window, "edit_tel_work"), "4");
+    Menu("DynMenuItemCopy_under_score").Click();
+    Menu("DynPopupMenuItemMove_a&b").Click();
+    EXPECT_EQ(Value(0, "tel_work"), "1234");
+    EXPECT_EQ(Value(0, "two words"), "one\r\ntwo");
+    EXPECT_EQ(book->Entities.GetItems(0).Categories(), (Texts{"friends", "under_score", "a&b"}));
 }
 
 TEST_F(Editing, TypingGoesToTheItemThatWasShown)

@@ -20,13 +20,15 @@ constexpr qsizetype kLongestShownText = 1 << 20;
 
 } // namespace
 
-TValueBox::TValueBox(QWidget& widget) : widget_(widget), shape_(new QFrame(widget.parentWidget()))
+TValueBox::TValueBox(QWidget& widget, QWidget& owner) : widget_(widget), shape_(new QFrame(&owner))
 {
     shape_->setObjectName(u"shape_%1"_qs.arg(nextShapeNumber++));
     shape_->setFrameStyle(QFrame::Box | QFrame::Plain);
     shape_->setAttribute(Qt::WA_TransparentForMouseEvents);
     shape_->show();
     SetBorderColor(clBlack);
+    // Sending the border back later would search all of the owner's children, once for every box.
+    widget.setParent(&owner);
 }
 
 TValueBox::~TValueBox()
@@ -52,6 +54,10 @@ void TValueBox::SetReadOnly(bool readOnly)
 
 void TValueBox::Fill(const QString& text)
 {
+    // Qt repaints a box that is filled, also where it cannot be seen, and most boxes of a book of many
+    // attributes stay empty.
+    if (text.isEmpty() && !Cut() && knownText_.isEmpty() && ShownText().isEmpty())
+        return;
     if (text.size() <= kLongestShownText) {
         SetText(text);
     } else {
@@ -70,6 +76,8 @@ bool TValueBox::TakeChange()
 
 void TValueBox::SetBorderColor(TColor color)
 {
+    if (color == borderColor_ && shape_->palette().color(QPalette::WindowText) == ToQColor(color))
+        return;
     borderColor_ = color;
     QPalette palette = shape_->palette();
     palette.setColor(QPalette::WindowText, ToQColor(color));
@@ -81,10 +89,9 @@ void TValueBox::FitToOwner(int clientWidth)
     const int room = clientWidth - widget_.x() - kRightMargin;
     widget_.resize(std::max(room, kMinimumWidth), widget_.height());
     shape_->setGeometry(widget_.geometry().adjusted(-1, -1, 1, 1));
-    shape_->lower();
 }
 
-TMVEdit::TMVEdit(QWidget& owner) : QLineEdit(&owner), TValueBox(static_cast<QWidget&>(*this))
+TMVEdit::TMVEdit(QWidget& owner) : TValueBox(static_cast<QWidget&>(*this), owner)
 {
     setFrame(false);
     setMaxLength(std::numeric_limits<int>::max());
@@ -96,7 +103,7 @@ void TMVEdit::Show(const QString& text)
     setCursorPosition(0);
 }
 
-TMVMemo::TMVMemo(QWidget& owner) : QPlainTextEdit(&owner), TValueBox(static_cast<QWidget&>(*this))
+TMVMemo::TMVMemo(QWidget& owner) : TValueBox(static_cast<QWidget&>(*this), owner)
 {
     setFrameShape(QFrame::NoFrame);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -41,7 +41,8 @@ public:
     void FitToOwner(int clientWidth);
 
 protected:
-    explicit TValueBox(QWidget& widget);
+    /// The widget, made without a parent, joins the owner after its border, which so lies behind it.
+    TValueBox(QWidget& widget, QWidget& owner);
 
     virtual QString ShownText() const = 0;
     virtual void Show(const QString& text) = 0;

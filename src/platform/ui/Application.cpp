@@ -42,6 +42,11 @@ int& Prepare(int& argc)
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && qEnvironmentVariableIsSet("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication::setDesktopSettingsAware(false);
+    // Before it paints the widgets that have changed, Qt compares each with every sibling above it, to spare
+    // what an opaque one covers. A book of thousands of attributes has thousands of boxes side by side, and
+    // recolouring, enabling or filling them all would take the square of their number. No opaque widget of
+    // the program lies under a sibling, so leaving the comparison out costs nothing.
+    qputenv("QT_NO_SUBTRACTOPAQUESIBLINGS", "1");
     QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     return argc;
 }

@@ -58,14 +58,15 @@ TRect PlaceAlong(const TRect& area, TAlign align, QSize size)
 TControl::TControl(QWidget* parent) : QWidget(parent), knownSize_(size())
 {
     setMouseTracking(true);
-    connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget*, QWidget* focused) { NoticeFocus(focused); });
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this,
+                          [this](QWidget*, QWidget* focused) { NoticeFocus(focused); });
 }
 
 TControl::~TControl()
 {
-    // Qt moves the focus away only after this part of the object is gone.
-    disconnect(qApp, nullptr, this, nullptr);
+    // Qt moves the focus away only after this part of the object is gone. Going by the connection itself
+    // spares a search through every control's.
+    disconnect(focusWatch_);
 }
 
 void TControl::SetBounds(int left, int top, int width, int height)
@@ -114,10 +115,14 @@ void TControl::Realign()
 
 void TControl::AlignControls(TRect area)
 {
+    // Each child is looked at once, however many there are.
+    QWidgetList aligned[alClient + 1];
+    for (QWidget* child : ChildControls(*this))
+        if (const TAlign align = AlignOf(*child);
+            align > alNone && align <= alClient && IsShownWithParent(*child))
+            aligned[align].push_back(child);
     for (const TAlign align : {alTop, alBottom, alLeft, alRight, alClient}) {
-        QWidgetList children = ChildControls(*this);
-        children.removeIf(
-            [=](QWidget* child) { return AlignOf(*child) != align || !IsShownWithParent(*child); });
+        QWidgetList& children = aligned[align];
         std::ranges::stable_sort(children, {},
                                  [=](QWidget* child) { return DistanceFromEdge(*child, align); });
         for (QWidget* child : children) {
@@ -317,12 +322,18 @@ void TControl::paintEvent(QPaintEvent*)
 
 TAlign AlignOf(const QWidget& widget)
 {
+    // A control keeps its own, which is much quicker to read than a property.
+    if (const auto* control = qobject_cast<const TControl*>(&widget))
+        return control->align_;
     return static_cast<TAlign>(widget.property(kAlignProperty).toInt());
 }
 
 void SetAlignOf(QWidget& widget, TAlign align)
 {
-    widget.setProperty(kAlignProperty, static_cast<int>(align));
+    if (auto* control = qobject_cast<TControl*>(&widget))
+        control->align_ = align;
+    else
+        widget.setProperty(kAlignProperty, static_cast<int>(align));
     RealignParent(widget);
 }
 

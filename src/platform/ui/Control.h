@@ -136,11 +136,16 @@ private:
     void NoticeFocus(const QWidget* focused);
     void NoticeFont();
 
+    friend TAlign AlignOf(const QWidget& widget);
+    friend void SetAlignOf(QWidget& widget, TAlign align);
+
     TColor color_ = clBtnFace;
     std::optional<TFont> font_;
     std::optional<bool> showHint_;
     QSize wantedSize_;
     QSize knownSize_;
+    QMetaObject::Connection focusWatch_;
+    TAlign align_ = alNone;
     bool aligning_ = false;
     bool clicking_ = false;
     bool holdsFocus_ = false;

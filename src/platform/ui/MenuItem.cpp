@@ -27,6 +27,9 @@ TMenuItem::TMenuItem(const QString& caption, const QString& name)
 
 TMenuItem::~TMenuItem()
 {
+    // Qt lets go of every item of a window that goes at once, but searches the window for each item that
+    // goes.
+    window_.reset();
     for (TMenuItem* item : std::exchange(items_, {})) {
         item->parent_ = nullptr;
         delete item;
@@ -107,11 +110,18 @@ TMenuItem& TMenuItem::Add(const QString& caption, const QString& name)
 TMenuItem& TMenuItem::Insert(int index, std::unique_ptr<TMenuItem> item)
 {
     CheckIndex(index, Count() + 1);
+    const bool keptBack = FillWhenShown && !rootOf_ && index == Count() && !(window_ && window_->isVisible());
+    if (!keptBack)
+        FillWindow();
     QAction* before = index < Count() ? items_[index] : nullptr;
     TMenuItem& added = **items_.insert(items_.begin() + index, item.release());
     added.parent_ = this;
     added.setParent(this);
-    Container().insertAction(before, &added);
+    QWidget& container = Container();
+    if (!keptBack) {
+        container.insertAction(before, &added);
+        ++shownCount_;
+    }
     ItemsChanged();
     return added;
 }
@@ -122,9 +132,49 @@ std::unique_ptr<TMenuItem> TMenuItem::Remove(int index)
     items_.erase(items_.begin() + index);
     item->parent_ = nullptr;
     item->setParent(nullptr);
-    Container().removeAction(item.get());
+    if (index < shownCount_) {
+        --shownCount_;
+        Container().removeAction(item.get());
+    }
     ItemsChanged();
     return item;
+}
+
+void TMenuItem::FillWindow()
+{
+    if (shownCount_ >= Count() || rootOf_)
+        return;
+    QWidget& container = Container();
+    while (shownCount_ < Count())
+        container.addAction(items_[shownCount_++]);
+}
+
+void TMenuItem::DeleteItems(const std::function<bool(const TMenuItem&)>& doomed)
+{
+    std::vector<TMenuItem*> gone;
+    std::erase_if(items_, [&](TMenuItem* item) { return doomed(*item) && (gone.push_back(item), true); });
+    if (gone.empty())
+        return;
+    if (rootOf_) {
+        for (TMenuItem* item : gone)
+            rootOf_->Widget().removeAction(item);
+    } else if (window_) {
+        // A new window for those that stay.
+        window_.reset();
+        shownCount_ = 0;
+        FillWindow();
+    }
+    shownCount_ = Count();
+    // Qt finds each child that goes by a search from the first, so those that stay go behind.
+    for (TMenuItem* item : items_) {
+        item->setParent(nullptr);
+        item->setParent(this);
+    }
+    for (TMenuItem* item : gone) {
+        item->parent_ = nullptr;
+        delete item;
+    }
+    ItemsChanged();
 }
 
 void TMenuItem::Clear()

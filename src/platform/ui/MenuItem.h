@@ -47,6 +47,11 @@ public:
     QImage Bitmap;
     /// Stands in for the menu's images in everything below this item.
     QPointer<TImageList> SubMenuImages;
+    /// Qt is given the sub-items appended while their popup is hidden only when it next shows. Qt searches
+    /// its list of a popup's items for each one added, so that a popup of thousands would take the square
+    /// of their number to fill at every change. Only for sub-items without short cuts, which Qt would not
+    /// know of until then.
+    bool FillWhenShown = false;
     /// In an owner-drawn menu these take the place of the menu's own measuring and drawing.
     std::function<void(int& width, int& height)> OnMeasureItem;
     std::function<void(TCanvas&, const TRect&, TOwnerDrawState)> OnDrawItem;
@@ -73,6 +78,9 @@ public:
     TMenuItem& Insert(int index, std::unique_ptr<TMenuItem> item);
     std::unique_ptr<TMenuItem> Remove(int index);
     void Delete(int index) { Remove(index); }
+    /// Deletes the sub-items that the test picks, all in one pass, which one at a time would take the square
+    /// of their number.
+    void DeleteItems(const std::function<bool(const TMenuItem&)>& doomed);
     void Clear();
     /// Hands all sub-items, in their order, to the end of another item.
     void MoveItemsTo(TMenuItem& target);
@@ -85,6 +93,8 @@ public:
     TImageList* GetImageList() const;
     /// The popup that shows the sub-items; null until there has been one, and for a menu's root.
     TMenuWindow* Window() const { return window_.get(); }
+    /// Gives the popup the sub-items that `FillWhenShown` has kept back.
+    void FillWindow();
 
 Q_SIGNALS:
     /// An item with sub-items is clicked just before they show, and before one of them runs by its short cut.
@@ -102,6 +112,8 @@ private:
     TMenu* rootOf_ = nullptr;
     std::vector<TMenuItem*> items_;
     std::unique_ptr<TMenuWindow> window_;
+    /// How many of the first sub-items the popup has; all of them unless `FillWhenShown` keeps some back.
+    int shownCount_ = 0;
     QPointer<TAction> action_;
     bool checked_ = false;
 };

@@ -32,6 +32,7 @@ void TMenuWindow::Present(TMenuItem& parent)
     parent_ = &parent;
     connect(this, &QMenu::aboutToShow, this, [this] {
         Opening();
+        parent_->FillWindow();
         Arrange();
     });
 }

@@ -55,6 +55,42 @@ TEST_F(Menus, QtShowsTheTreeAsItemsAreInsertedMovedAndDeleted)
     EXPECT_THAT(popup.actions(), ElementsAre(&last));
 }
 
+TEST_F(Menus, ItemsKeptBackForTheirPopupOrDeletedTogetherStayInOrder)
+{
+    const auto shown = [](const TMenuItem& parent) {
+        QStringList captions;
+        for (const QAction* action : parent.menu()->actions())
+            captions << action->text();
+        return captions;
+    };
+    TMenuItem& file = menu.Items().Add(u"File"_qs);
+    file.FillWhenShown = true;
+    file.Add(u"kept"_qs).Tag = 1;
+    const QPointer<TMenuItem> a = &file.Add(u"a"_qs);
+    file.Add(u"b"_qs);
+    file.Add(u"c"_qs);
+    EXPECT_TRUE(shown(file).isEmpty());
+    // Only appending is kept back.
+    file.Insert(1, std::make_unique<TMenuItem>(u"second"_qs));
+    file.Add(u"d"_qs);
+    file.Delete(5);
+    file.Add(u"e"_qs);
+    EXPECT_EQ(shown(file), (QStringList{u"kept"_qs, u"second"_qs, u"a"_qs, u"b"_qs, u"c"_qs}));
+
+    window.show();
+    file.Window()->popup({});
+    EXPECT_EQ(shown(file), (QStringList{u"kept"_qs, u"second"_qs, u"a"_qs, u"b"_qs, u"c"_qs, u"e"_qs}));
+    file.Window()->hide();
+
+    file.DeleteItems([](const TMenuItem& item) { return item.Tag != 1 && item.Caption() != u"b"; });
+    EXPECT_EQ(shown(file), (QStringList{u"kept"_qs, u"b"_qs}));
+    EXPECT_EQ(file.Count(), 2);
+    EXPECT_TRUE(a.isNull());
+    file.Add(u"f"_qs);
+    file.Window()->popup({});
+    EXPECT_EQ(shown(file), (QStringList{u"kept"_qs, u"b"_qs, u"f"_qs}));
+}
+
 TEST_F(Menus, AClickLeavesTheMarkAloneAndRadioItemsExcludeOnlyTheirGroup)
 {
     TMenuItem& a = menu.Items().Add(u"a"_qs);

@@ -51,16 +51,40 @@ TKitTabSheet* TKitPageControl::PageOfTab(int tabIndex) const
     return tabIndex >= 0 && tabIndex < TabCount() ? tabs_[tabIndex].Page : nullptr;
 }
 
+void TKitPageControl::EndUpdate()
+{
+    updateCount_ = std::max(0, updateCount_ - 1);
+    if (updateCount_ > 0)
+        return;
+    if (std::exchange(arrangePending_, false)) {
+        realignPending_ = false;
+        ArrangeTabs();
+    } else if (std::exchange(realignPending_, false)) {
+        Realign();
+    }
+    Invalidate();
+}
+
 int TKitPageControl::IndexOfPage(const TKitTabSheet* page) const
 {
+    if (!page)
+        return -1;
+    const int hint = page->pageHint_;
+    if (hint >= 0 && hint < PageCount() && pages_[hint] == page)
+        return hint;
     const auto found = std::ranges::find(pages_, page);
-    return found == pages_.end() ? -1 : static_cast<int>(found - pages_.begin());
+    return found == pages_.end() ? -1 : page->pageHint_ = static_cast<int>(found - pages_.begin());
 }
 
 int TKitPageControl::IndexOfTab(const TKitTabSheet* page) const
 {
+    if (!page)
+        return -1;
+    const int hint = page->tabHint_;
+    if (hint >= 0 && hint < TabCount() && tabs_[hint].Page == page)
+        return hint;
     const auto found = std::ranges::find(tabs_, page, &TTab::Page);
-    return found == tabs_.end() ? -1 : static_cast<int>(found - tabs_.begin());
+    return found == tabs_.end() ? -1 : page->tabHint_ = static_cast<int>(found - tabs_.begin());
 }
 
 TKitTabSheet* TKitPageControl::FindNextPage(const TKitTabSheet* current, bool forward, bool visibleOnly) const
@@ -89,6 +113,7 @@ TKitTabSheet* TKitPageControl::NextEnabledPage(const TKitTabSheet& page) const
 
 void TKitPageControl::InsertPage(TKitTabSheet& page)
 {
+    page.pageHint_ = PageCount();
     pages_.push_back(&page);
     page.pageControl_ = this;
     if (page.TabVisible())
@@ -99,7 +124,8 @@ void TKitPageControl::RemovePage(TKitTabSheet& page)
 {
     TKitTabSheet* next = NextEnabledPage(page);
     EraseTab(IndexOfTab(&page));
-    std::erase(pages_, &page);
+    if (const int index = IndexOfPage(&page); index >= 0)
+        pages_.erase(pages_.begin() + index);
     page.pageControl_ = nullptr;
     SetActivePage(next);
 }
@@ -131,8 +157,13 @@ void TKitPageControl::MoveTab(int from, int to)
 
 void TKitPageControl::InsertTab(TKitTabSheet& page)
 {
-    const auto before = std::count_if(pages_.begin(), pages_.begin() + IndexOfPage(&page),
-                                      [](const TKitTabSheet* other) { return other->TabVisible(); });
+    const int pageIndex = IndexOfPage(&page);
+    // Behind the last page every tab is one of the pages before it.
+    const auto before = pageIndex == PageCount() - 1
+                            ? TabCount()
+                            : std::count_if(pages_.begin(), pages_.begin() + pageIndex,
+                                            [](const TKitTabSheet* other) { return other->TabVisible(); });
+    page.tabHint_ = static_cast<int>(before);
     tabs_.insert(tabs_.begin() + before, {&page});
     UpdateTabText(page);
     if (!activePage_)
@@ -307,6 +338,10 @@ void TKitPageControl::MeasureTabs()
 
 void TKitPageControl::ArrangeTabs()
 {
+    if (updateCount_ > 0) {
+        arrangePending_ = true;
+        return;
+    }
     strip_.ControlSize = size();
     strip_.Selected = TabIndex();
     strip_.Lengths.clear();
@@ -341,6 +376,10 @@ void TKitPageControl::ApplyLayout()
 
 void TKitPageControl::AlignControls(TRect)
 {
+    if (updateCount_ > 0) {
+        realignPending_ = true;
+        return;
+    }
     if (strip_.ControlSize != size())
         ArrangeTabs();
     TControl::AlignControls(layout_.DisplayRect());
@@ -349,12 +388,15 @@ void TKitPageControl::AlignControls(TRect)
 TRect TKitPageControl::TabRectOf(const TKitTabSheet* page) const
 {
     const int index = IndexOfTab(page);
-    return index < 0 ? TRect() : layout_.Tabs[index];
+    return index < 0 || index >= std::ssize(layout_.Tabs) ? TRect() : layout_.Tabs[index];
 }
 
 void TKitPageControl::Paint(TCanvas& canvas)
 {
     canvas.FillRect(ClientRect(), Color());
+    // The tabs have not been laid out yet; the end of the update paints them.
+    if (updateCount_ > 0)
+        return;
     TabBorder3D() ? PaintBevelledTabs(*this, canvas) : PaintTabs(*this, canvas);
 }
 

@@ -82,6 +82,11 @@ public:
     /// Chooses the image of a tab with 3-D borders.
     std::function<void(int tabIndex, int& imageIndex)> OnGetImageIndex;
 
+    /// Between these, tabs are measured but not laid out, nor the pages placed; the last `EndUpdate` does
+    /// both once, so that adding many pages takes time in proportion to their number. Calls nest.
+    void BeginUpdate() { ++updateCount_; }
+    void EndUpdate();
+
     int PageCount() const { return static_cast<int>(pages_.size()); }
     TKitTabSheet* Pages(int index) const;
     TKitTabSheet* ActivePage() const { return activePage_; }
@@ -221,6 +226,9 @@ private:
     TColor defaultTabColorTo_ = clNone;
     int tabOverlap_ = 0;
     bool tabSplitLine_ = false;
+    int updateCount_ = 0;
+    bool arrangePending_ = false;
+    bool realignPending_ = false;
 };
 
 } // namespace pelmora::pages

@@ -164,6 +164,8 @@ void TKitScrollBox::Paint(TCanvas& canvas)
 
 bool TKitScrollBox::event(QEvent* event)
 {
+    if (event->type() == QEvent::LayoutRequest)
+        layoutRequested_ = false;
     if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show)
         Guard([this] { UpdateScrollBars(); });
     return TControl::event(event);
@@ -178,8 +180,9 @@ bool TKitScrollBox::eventFilter(QObject* watched, QEvent* event)
     const bool changed = ofContent ? type == QEvent::ChildRemoved
                                    : type == QEvent::Move || type == QEvent::Resize ||
                                          type == QEvent::ShowToParent || type == QEvent::HideToParent;
-    // Qt merges these requests, so any number of changes costs one update.
-    if (changed && !updating_)
+    // Any number of changes costs one update. Qt would merge the requests, but only after a search of all
+    // events waiting, which grow with the controls in the box.
+    if (changed && !updating_ && !std::exchange(layoutRequested_, true))
         QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest));
     return false;
 }

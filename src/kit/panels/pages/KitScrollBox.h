@@ -61,6 +61,7 @@ private:
     bool ctl3D_ = false;
     bool updating_ = false;
     bool wheeling_ = false;
+    bool layoutRequested_ = false;
 };
 
 } // namespace pelmora::pages

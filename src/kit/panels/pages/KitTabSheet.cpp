@@ -34,7 +34,9 @@ void TKitTabSheet::SetPageControl(TKitPageControl* control)
         return;
     if (pageControl_)
         pageControl_->RemovePage(*this);
-    setParent(control);
+    // Qt would search the parent's children for the page, to put it where it is already.
+    if (parentWidget() != control || !control)
+        setParent(control);
     hide();
     if (!control)
         return;

@@ -111,6 +111,9 @@ private:
     void UpdateTab();
 
     TKitPageControl* pageControl_ = nullptr;
+    /// Where the control last found the page in its list of pages and of tabs; looked at before any search.
+    mutable int pageHint_ = -1;
+    mutable int tabHint_ = -1;
     QString caption_;
     TColor colorTo_ = clNone;
     TColor textColor_ = clBlack;

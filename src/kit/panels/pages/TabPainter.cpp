@@ -17,6 +17,8 @@ constexpr int kBevelledImageGap = 3;
 constexpr int kScrollerZone = 35;
 /// A tab that ends within this distance of the strip's end is the last of its row.
 constexpr int kLastTabZone = 3;
+/// How far the outline and the pictures of a tab may reach beyond its rectangle.
+constexpr int kOutlineReach = 4;
 
 /// The origin is the first letter's own top left corner, however the caption is turned.
 void DrawCaption(TCanvas& canvas, TTabPosition position, QPoint origin, const QString& caption)
@@ -89,11 +91,13 @@ void TTabPainter::Paint()
 
     const bool activeOnTop =
         hasBitmaps_ && !control_.TabBackGroundActive().isNull() && control_.TabIndex() >= 0;
+    // Rows of many tabs reach far beyond the control, and drawing there would show nothing.
+    const TRect reach = control_.ClientRect().Inflated(kOutlineReach, kOutlineReach);
     for (int tab = control_.TabCount() - 1; tab >= 0; --tab) {
         const TKitTabSheet* page = control_.PageOfTab(tab);
         if (control_.OnDrawTab)
             control_.OnDrawTab(canvas_, page->PageIndex(), layout_.Tabs[tab], page == active_);
-        if (!activeOnTop || page != active_)
+        if ((!activeOnTop || page != active_) && reach.ToQRect().intersects(layout_.Tabs[tab].ToQRect()))
             PaintTab(tab);
     }
     if (activeOnTop)

@@ -232,6 +232,44 @@ TEST_F(PageControl, TabsHoldTheirWholeCaptionsInRowsOfTheGivenHeight)
     }
 }
 
+TEST_F(PageControl, PagesChangedDuringAnUpdateAreLaidOutAtItsEndAsIfOneByOne)
+{
+    TKitPageControl batched(&window);
+    const auto add = [](TKitPageControl& to, const QString& caption) {
+        auto* page = new TKitTabSheet(&to);
+        page->SetCaption(caption);
+        page->SetPageControl(&to);
+    };
+    for (TKitPageControl* each : {&control, &batched}) {
+        each->SetBounds(0, 0, 400, 260);
+        each->SetMultiLine(true);
+    }
+    batched.BeginUpdate();
+    for (int index = 0; index < control.PageCount(); ++index)
+        add(batched, Page(index).Caption());
+    for (int number = 0; number < 30; ++number) {
+        const QString caption = u"Page %1 "_qs.arg(number);
+        AddPage(caption);
+        add(batched, caption);
+    }
+    for (TKitPageControl* each : {&control, &batched}) {
+        delete each->Pages(7);
+        each->Pages(20)->SetTabVisible(false);
+        each->Pages(3)->SetPageIndex(25);
+        each->SetActivePage(each->Pages(12));
+    }
+    batched.EndUpdate();
+
+    EXPECT_EQ(batched.TabLayout().Tabs, control.TabLayout().Tabs);
+    EXPECT_EQ(batched.ActivePage()->BoundsRect(), control.ActivePage()->BoundsRect());
+    for (int index = 0; index < control.PageCount(); ++index) {
+        EXPECT_EQ(batched.Pages(index)->Caption(), Page(index).Caption());
+        EXPECT_EQ(batched.Pages(index)->PageIndex(), index);
+        EXPECT_EQ(batched.Pages(index)->TabIndex(), Page(index).TabIndex());
+        EXPECT_EQ(batched.TabRectOfPage(index), control.TabRectOfPage(index));
+    }
+}
+
 TEST_F(PageControl, ArrowsScrollARowThatIsTooLong)
 {
     auto& forward = Find<QToolButton>(control, "ScrollForward");
