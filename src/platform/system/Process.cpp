@@ -130,10 +130,10 @@ pid_t StartProcess(std::vector<std::string> arguments, const std::filesystem::pa
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     // Our program ignores the file-size signal; the programs it starts get the usual behaviour.
-    sigset_t ownSignals;
-    sigemptyset(&ownSignals);
-    sigaddset(&ownSignals, SIGXFSZ);
-    posix_spawnattr_setsigdefault(&attributes, &ownSignals);
+    sigset_t defaultSignals;
+    sigemptyset(&defaultSignals);
+    sigaddset(&defaultSignals, SIGXFSZ);
+    posix_spawnattr_setsigdefault(&attributes, &defaultSignals);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGDEF);
 
     pid_t process = 0;
