@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <langinfo.h>
 #include <locale.h>
 
@@ -50,19 +53,20 @@ std::size_t SequenceLength(std::string_view bytes)
     return code < kSmallest[length] || code > 0x10FFFF || surrogate ? 0 : length;
 }
 
-void AppendUtf8(std::string& text, char16_t code)
+/// The length of the run of ASCII that the bytes begin with. Most texts are mostly ASCII, so it goes eight
+/// bytes at a time.
+std::size_t AsciiPrefix(std::string_view bytes)
 {
-    if (code < 0x80) {
-        text += static_cast<char>(code);
-        return;
+    constexpr std::uint64_t kHighBits = 0x8080808080808080;
+    std::size_t length = 0;
+    for (std::uint64_t word = 0; length + sizeof word <= bytes.size(); length += sizeof word) {
+        std::memcpy(&word, bytes.data() + length, sizeof word);
+        if (word & kHighBits)
+            break;
     }
-    if (code < 0x800) {
-        text += static_cast<char>(0xC0 | code >> 6);
-    } else {
-        text += static_cast<char>(0xE0 | code >> 12);
-        text += static_cast<char>(0x80 | (code >> 6 & 0x3F));
-    }
-    text += static_cast<char>(0x80 | (code & 0x3F));
+    while (length < bytes.size() && static_cast<unsigned char>(bytes[length]) < 0x80)
+        ++length;
+    return length;
 }
 
 } // namespace
@@ -171,11 +175,22 @@ std::string JoinLines(const std::vector<std::string>& lines)
     return text;
 }
 
+bool IsAscii(std::string_view bytes)
+{
+    // Without a branch for each byte, so that the compiler can take many at a time.
+    unsigned char bits = 0;
+    for (const char c : bytes)
+        bits |= static_cast<unsigned char>(c);
+    return bits < 0x80;
+}
+
 bool IsValidUtf8(std::string_view bytes)
 {
     while (!bytes.empty()) {
-        const std::size_t length =
-            static_cast<unsigned char>(bytes.front()) < 0x80 ? 1 : SequenceLength(bytes);
+        bytes.remove_prefix(AsciiPrefix(bytes));
+        if (bytes.empty())
+            break;
+        const std::size_t length = SequenceLength(bytes);
         if (length == 0)
             return false;
         bytes.remove_prefix(length);
@@ -183,14 +198,67 @@ bool IsValidUtf8(std::string_view bytes)
     return true;
 }
 
+char32_t TakeCharacter(std::string_view& utf8)
+{
+    const auto lead = static_cast<unsigned char>(utf8.front());
+    const int leadingOnes = std::countl_one(lead);
+    const int length = std::max(leadingOnes, 1);
+    char32_t code = lead & (0x7F >> leadingOnes);
+    for (const char follower : utf8.substr(1, length - 1))
+        code = code << 6 | (follower & 0x3F);
+    utf8.remove_prefix(length);
+    return code;
+}
+
+void AppendUtf8(std::string& utf8, char32_t code)
+{
+    if (code < 0x80) {
+        utf8 += static_cast<char>(code);
+        return;
+    }
+    const int length = code < 0x800 ? 2 : code < 0x10000 ? 3 : 4;
+    utf8 += static_cast<char>((0xF00 >> length) | code >> (6 * (length - 1)));
+    for (int shift = 6 * (length - 2); shift >= 0; shift -= 6)
+        utf8 += static_cast<char>(0x80 | (code >> shift & 0x3F));
+}
+
 std::string ToUtf8(std::string_view bytes)
 {
+    std::string utf8;
+    AppendAsUtf8(utf8, bytes);
+    return utf8;
+}
+
+void AppendAsUtf8(std::string& utf8, std::string_view bytes)
+{
     if (IsValidUtf8(bytes))
-        return std::string(bytes);
-    std::string text;
+        utf8.append(bytes);
+    else
+        AppendWindows1252(utf8, bytes);
+}
+
+void AppendAsUtf8(std::string& utf8, std::string_view part, std::string_view whole)
+{
+    // ASCII reads the same either way, which spares looking at the whole.
+    if (IsAscii(part) || IsValidUtf8(whole))
+        utf8.append(part);
+    else
+        AppendWindows1252(utf8, part);
+}
+
+void AppendWindows1252(std::string& utf8, std::string_view bytes)
+{
     for (const unsigned char byte : bytes)
-        AppendUtf8(text, byte >= 0x80 && byte <= 0x9F ? kWindows1252[byte - 0x80] : char16_t{byte});
-    return text;
+        AppendUtf8(utf8, byte >= 0x80 && byte <= 0x9F ? kWindows1252[byte - 0x80] : char32_t{byte});
+}
+
+std::string_view ViewAsUtf8(std::string_view bytes, std::string& buffer)
+{
+    if (IsValidUtf8(bytes))
+        return bytes;
+    buffer.clear();
+    AppendWindows1252(buffer, bytes);
+    return buffer;
 }
 
 } // namespace pelmora

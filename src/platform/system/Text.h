@@ -76,8 +76,25 @@ std::vector<std::string> SplitLines(std::string_view text);
 /// Every line followed by CR LF.
 std::string JoinLines(const std::vector<std::string>& lines);
 
+bool IsAscii(std::string_view bytes);
 bool IsValidUtf8(std::string_view bytes);
-/// Valid UTF-8 as it is; any other text read as Windows-1252.
+/// Takes the first character off a text that is valid UTF-8.
+char32_t TakeCharacter(std::string_view& utf8);
+/// Adds the character in UTF-8.
+void AppendUtf8(std::string& utf8, char32_t code);
+
+/// The text as the windows show it: valid UTF-8 as it is; any other text read as Windows-1252.
+/// Texts that are shown apart are converted apart before they are joined, as the whole of a joined text
+/// would be read one way.
 std::string ToUtf8(std::string_view bytes);
+/// The same, added to the end of a text in UTF-8.
+void AppendAsUtf8(std::string& utf8, std::string_view bytes);
+/// A part of `whole`, such as a line, added as the windows show it within `whole`. The part must be cut from
+/// it at ASCII bytes, as lines are.
+void AppendAsUtf8(std::string& utf8, std::string_view part, std::string_view whole);
+/// Every byte read as Windows-1252, added to the end of a text in UTF-8.
+void AppendWindows1252(std::string& utf8, std::string_view bytes);
+/// The same as `ToUtf8`, but a view of the bytes themselves when they are valid, and else of `buffer`.
+std::string_view ViewAsUtf8(std::string_view bytes, std::string& buffer);
 
 } // namespace pelmora
