@@ -62,6 +62,28 @@ TEST(DeleteRules, TheQuestionNamesExactlyTheItemsThatWouldVanish)
         EXPECT_EQ(DeleteQuestion(lines, selected, &here), question);
 }
 
+TEST(DeleteRules, TheQuestionReadsEachNameAndTheCaptionAsTheirBoxesShowThem)
+{
+    TZirozuzOvez book;
+    Attributes->Add().Name = "name";
+    TCategory& here = Categories->Add();
+    here.Name = "here";
+    here.Caption = "Caf\xE9";
+    std::vector<TItemLine> lines;
+    for (const char* name : {"M\xFCller", "Jürgen"}) {
+        TEntity& item = book.Entities.Add();
+        item.FindOrCreateInstance("name").SetText(name);
+        item.AddCategory("here");
+        lines.push_back({"", &item});
+    }
+    EXPECT_EQ(
+        DeleteQuestion(lines, {0}, &here),
+        "Item: Müller\rbelongs ONLY to one category: Café.\rIt will be completely deleted.\r\rContinue?");
+    EXPECT_EQ(
+        DeleteQuestion(lines, {0, 1}, &here),
+        "Items: Müller, Jürgen\rbelong ONLY to one category.\rThey will be completely deleted.\r\rContinue?");
+}
+
 TEST_F(ItemCommands, NewItemsJoinTheOpenCategoryAndKeepWhatWasTypedBefore)
 {
     ClickTab(1);
@@ -141,6 +163,36 @@ TEST_F(ItemCommands, ItemsGoToTheClipboardAsText)
     Press(Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_THAT(QApplication::clipboard()->text().toStdString(),
                 testing::MatchesRegex("Ann\r\ntyped\r\n\r\nName: bob.*\r\n\r\nName: Cy.*"));
+}
+
+TEST_F(ItemCommands, ValuesOfBothEncodingsReadAsTheirBoxesShowThem)
+{
+    // Windows-1252 from an old program, and UTF-8 from a new one, in one item.
+    Start(WriteBook("mixed.dat", [](TZirozuzOvez& sample) {
+        sample.CountListAtt = 2;
+        Categories->FindByName("friends")->Caption = "Gef\xE4hrten";
+        TEntity& ann = sample.Entities.GetItems(0);
+        ann.FindOrCreateInstance("name").SetText("M\xFCller");
+        ann.FindOrCreateInstance("web").SetText("Jürgen");
+        ann.FindOrCreateInstance("notes").SetText("Köln");
+    }));
+    ClickTab(1);
+    EXPECT_EQ(Lines(), (Texts{"bob", "Müller, Jürgen"}));
+    ClickLine(1);
+    EXPECT_TRUE(WaitFor([&] { return Name().text() == u"Müller"; }));
+
+    Press(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), u"Müller\r\nJürgen\r\nKöln"_qs);
+    user.Message("Item: Müller, Jürgen\nbelongs ONLY to one category: Gefährten.", "No");
+    Menu("MenuDeleteItems").Click();
+    EXPECT_TRUE(user.Done());
+
+    // An edit of one value leaves the others as they were read.
+    Type(Notes(), " 1");
+    Press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(Lines(), (Texts{"bob", "Müller, Jürgen"}));
+    EXPECT_EQ(Stored(book->FileName, 0, "name"), "M\xFCller");
+    EXPECT_EQ(Stored(book->FileName, 0, "notes"), "Köln 1");
 }
 
 TEST_F(ItemCommands, SearchHitsGatherInTheirTabWhereMostCommandsRest)
