@@ -175,15 +175,6 @@ std::string JoinLines(const std::vector<std::string>& lines)
     return text;
 }
 
-bool IsAscii(std::string_view bytes)
-{
-    // Without a branch for each byte, so that the compiler can take many at a time.
-    unsigned char bits = 0;
-    for (const char c : bytes)
-        bits |= static_cast<unsigned char>(c);
-    return bits < 0x80;
-}
-
 bool IsValidUtf8(std::string_view bytes)
 {
     while (!bytes.empty()) {
@@ -235,15 +226,6 @@ void AppendAsUtf8(std::string& utf8, std::string_view bytes)
         utf8.append(bytes);
     else
         AppendWindows1252(utf8, bytes);
-}
-
-void AppendAsUtf8(std::string& utf8, std::string_view part, std::string_view whole)
-{
-    // ASCII reads the same either way, which spares looking at the whole.
-    if (IsAscii(part) || IsValidUtf8(whole))
-        utf8.append(part);
-    else
-        AppendWindows1252(utf8, part);
 }
 
 void AppendWindows1252(std::string& utf8, std::string_view bytes)

@@ -76,7 +76,15 @@ std::vector<std::string> SplitLines(std::string_view text);
 /// Every line followed by CR LF.
 std::string JoinLines(const std::vector<std::string>& lines);
 
-bool IsAscii(std::string_view bytes);
+constexpr bool IsAscii(std::string_view bytes)
+{
+    // Without a branch for each byte, so that the compiler can take many at a time.
+    unsigned char bits = 0;
+    for (const char c : bytes)
+        bits |= static_cast<unsigned char>(c);
+    return bits < 0x80;
+}
+
 bool IsValidUtf8(std::string_view bytes);
 /// Takes the first character off a text that is valid UTF-8.
 char32_t TakeCharacter(std::string_view& utf8);
@@ -89,11 +97,18 @@ void AppendUtf8(std::string& utf8, char32_t code);
 std::string ToUtf8(std::string_view bytes);
 /// The same, added to the end of a text in UTF-8.
 void AppendAsUtf8(std::string& utf8, std::string_view bytes);
-/// A part of `whole`, such as a line, added as the windows show it within `whole`. The part must be cut from
-/// it at ASCII bytes, as lines are.
-void AppendAsUtf8(std::string& utf8, std::string_view part, std::string_view whole);
 /// Every byte read as Windows-1252, added to the end of a text in UTF-8.
 void AppendWindows1252(std::string& utf8, std::string_view bytes);
+/// A part of `whole`, such as a line, added as the windows show it within `whole`. The part must be cut from
+/// it at ASCII bytes, as lines are.
+inline void AppendAsUtf8(std::string& utf8, std::string_view part, std::string_view whole)
+{
+    // ASCII reads the same either way, which spares looking at the whole; and most names are ASCII.
+    if (IsAscii(part) || IsValidUtf8(whole))
+        utf8.append(part);
+    else
+        AppendWindows1252(utf8, part);
+}
 /// The same as `ToUtf8`, but a view of the bytes themselves when they are valid, and else of `buffer`.
 std::string_view ViewAsUtf8(std::string_view bytes, std::string& buffer);
 
