@@ -31,12 +31,15 @@ TEST(DeleteRules, TheQuestionNamesExactlyTheItemsThatWouldVanish)
     Attributes->Add().Name = "name";
     TCategory& here = Categories->Add();
     here.Name = "here";
-    here.Caption = "Here";
+    here.Caption = "H\xE9re";
     Categories->Add().Name = "there";
     std::vector<TItemLine> lines;
     for (int number = 0; number < 14; ++number) {
         TEntity& item = book.Entities.Add();
-        item.FindOrCreateInstance("name").SetText(std::to_string(number));
+        // Each name and the caption are read as their boxes show them, in Windows-1252 or in UTF-8.
+        item.FindOrCreateInstance("name").SetText(number == 0   ? "M\xFCller"
+                                                  : number == 3 ? "Jürgen"
+                                                                : std::to_string(number));
         item.AddCategory(number == 0 || number == 1 ? "" : "here");
         item.AddCategory(number == 1 || number == 2 ? "there" : "");
         lines.push_back({"", &item});
@@ -44,44 +47,19 @@ TEST(DeleteRules, TheQuestionNamesExactlyTheItemsThatWouldVanish)
 
     const auto one = [](const std::string& name) {
         return "Item: " + name +
-               "\rbelongs ONLY to one category: Here.\rIt will be completely deleted.\r\rContinue?";
+               "\rbelongs ONLY to one category: Hére.\rIt will be completely deleted.\r\rContinue?";
     };
     const auto many = [](const std::string& names) {
         return "Items: " + names +
                "\rbelong ONLY to one category.\rThey will be completely deleted.\r\rContinue?";
     };
     const std::pair<std::vector<int>, std::string> cases[] = {
-        {{0}, one("0")},
-        {{1, 2}, ""},
-        {{1, 12}, one("12")},
-        {{0, 1, 2, 3}, many("0, 3")},
-        {{11, 12}, many("11, .....")},
-        {{8, 9, 10, 11}, many("8, 9, .....")},
+        {{0}, one("Müller")},          {{1, 2}, ""},
+        {{1, 12}, one("12")},          {{0, 1, 2, 3}, many("Müller, Jürgen")},
+        {{11, 12}, many("11, .....")}, {{8, 9, 10, 11}, many("8, 9, .....")},
     };
     for (const auto& [selected, question] : cases)
         EXPECT_EQ(DeleteQuestion(lines, selected, &here), question);
-}
-
-TEST(DeleteRules, TheQuestionReadsEachNameAndTheCaptionAsTheirBoxesShowThem)
-{
-    TZirozuzOvez book;
-    Attributes->Add().Name = "name";
-    TCategory& here = Categories->Add();
-    here.Name = "here";
-    here.Caption = "Caf\xE9";
-    std::vector<TItemLine> lines;
-    for (const char* name : {"M\xFCller", "Jürgen"}) {
-        TEntity& item = book.Entities.Add();
-        item.FindOrCreateInstance("name").SetText(name);
-        item.AddCategory("here");
-        lines.push_back({"", &item});
-    }
-    EXPECT_EQ(
-        DeleteQuestion(lines, {0}, &here),
-        "Item: Müller\rbelongs ONLY to one category: Café.\rIt will be completely deleted.\r\rContinue?");
-    EXPECT_EQ(
-        DeleteQuestion(lines, {0, 1}, &here),
-        "Items: Müller, Jürgen\rbelong ONLY to one category.\rThey will be completely deleted.\r\rContinue?");
 }
 
 TEST_F(ItemCommands, NewItemsJoinTheOpenCategoryAndKeepWhatWasTypedBefore)
