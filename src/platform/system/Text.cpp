@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -187,30 +186,6 @@ bool IsValidUtf8(std::string_view bytes)
         bytes.remove_prefix(length);
     }
     return true;
-}
-
-char32_t TakeCharacter(std::string_view& utf8)
-{
-    const auto lead = static_cast<unsigned char>(utf8.front());
-    const int leadingOnes = std::countl_one(lead);
-    const int length = std::max(leadingOnes, 1);
-    char32_t code = lead & (0x7F >> leadingOnes);
-    for (const char follower : utf8.substr(1, length - 1))
-        code = code << 6 | (follower & 0x3F);
-    utf8.remove_prefix(length);
-    return code;
-}
-
-void AppendUtf8(std::string& utf8, char32_t code)
-{
-    if (code < 0x80) {
-        utf8 += static_cast<char>(code);
-        return;
-    }
-    const int length = code < 0x800 ? 2 : code < 0x10000 ? 3 : 4;
-    utf8 += static_cast<char>((0xF00 >> length) | code >> (6 * (length - 1)));
-    for (int shift = 6 * (length - 2); shift >= 0; shift -= 6)
-        utf8 += static_cast<char>(0x80 | (code >> shift & 0x3F));
 }
 
 std::string ToUtf8(std::string_view bytes)

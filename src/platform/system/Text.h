@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <bit>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -86,10 +88,32 @@ constexpr bool IsAscii(std::string_view bytes)
 }
 
 bool IsValidUtf8(std::string_view bytes);
+// These two run for each character of a text beyond ASCII, and so are inline.
 /// Takes the first character off a text that is valid UTF-8.
-char32_t TakeCharacter(std::string_view& utf8);
+inline char32_t TakeCharacter(std::string_view& utf8)
+{
+    const auto lead = static_cast<unsigned char>(utf8.front());
+    const int leadingOnes = std::countl_one(lead);
+    const int length = std::max(leadingOnes, 1);
+    char32_t code = lead & (0x7F >> leadingOnes);
+    for (const char follower : utf8.substr(1, length - 1))
+        code = code << 6 | (follower & 0x3F);
+    utf8.remove_prefix(length);
+    return code;
+}
+
 /// Adds the character in UTF-8.
-void AppendUtf8(std::string& utf8, char32_t code);
+inline void AppendUtf8(std::string& utf8, char32_t code)
+{
+    if (code < 0x80) {
+        utf8 += static_cast<char>(code);
+        return;
+    }
+    const int length = code < 0x800 ? 2 : code < 0x10000 ? 3 : 4;
+    utf8 += static_cast<char>((0xF00 >> length) | code >> (6 * (length - 1)));
+    for (int shift = 6 * (length - 2); shift >= 0; shift -= 6)
+        utf8 += static_cast<char>(0x80 | (code >> shift & 0x3F));
+}
 
 /// The text as the windows show it: valid UTF-8 as it is; any other text read as Windows-1252.
 /// Texts that are shown apart are converted apart before they are joined, as the whole of a joined text
