@@ -2,6 +2,7 @@
 
 #include "model/ClassCategories.h"
 #include "model/ClassEntities.h"
+#include "platform/system/Text.h"
 
 namespace pelmora {
 
@@ -48,7 +49,7 @@ std::string DeleteQuestion(const std::vector<TItemLine>& lines, const std::vecto
     if (vanishing == 0)
         return {};
     if (vanishing == 1)
-        return "Item: " + names + "\rbelongs ONLY to one category: " + category->Caption +
+        return "Item: " + names + "\rbelongs ONLY to one category: " + ToUtf8(category->Caption) +
                ".\rIt will be completely deleted.\r\rContinue?";
     return "Items: " + names +
            "\rbelong ONLY to one category.\rThey will be completely deleted.\r\rContinue?";

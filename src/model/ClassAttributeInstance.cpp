@@ -11,14 +11,6 @@ namespace pelmora {
 
 namespace {
 
-bool IsAscii(std::string_view text)
-{
-    unsigned char bits = 0;
-    for (const char c : text)
-        bits |= static_cast<unsigned char>(c);
-    return bits < 0x80;
-}
-
 /// For a needle of ASCII, the bytes read as ASCII.
 bool FoundAmongBytes(std::string_view needle, std::string_view value, bool caseSensitive, bool fromStart)
 {
@@ -27,15 +19,16 @@ bool FoundAmongBytes(std::string_view needle, std::string_view value, bool caseS
     return fromStart ? StartsText(needle, value) : FindText(needle, value) != std::string_view::npos;
 }
 
-/// The text as shown, in UTF-8, and folded unless case matters.
-void ShownText(std::string_view bytes, bool caseSensitive, std::string& shown)
+/// The text as shown, in UTF-8, and folded unless case matters: a view of the bytes, or of one of the
+/// buffers.
+std::string_view ShownText(std::string_view bytes, bool caseSensitive, std::string& converted,
+                           std::string& folded)
 {
-    const std::string converted = IsValidUtf8(bytes) ? std::string() : ToUtf8(bytes);
-    const std::string_view utf8 = converted.empty() ? bytes : converted;
+    const std::string_view utf8 = ViewAsUtf8(bytes, converted);
     if (caseSensitive)
-        shown.assign(utf8);
-    else
-        FoldCase(utf8, shown);
+        return utf8;
+    FoldCase(utf8, folded);
+    return folded;
 }
 
 } // namespace
@@ -43,7 +36,7 @@ void ShownText(std::string_view bytes, bool caseSensitive, std::string& shown)
 TSearchText::TSearchText(std::string_view text, bool caseSensitive, bool fromStart)
     : caseSensitive_(caseSensitive), fromStart_(fromStart)
 {
-    ShownText(text, caseSensitive, needle_);
+    needle_ = ShownText(text, caseSensitive, converted_, folded_);
     needleIsAscii_ = IsAscii(needle_);
     foldsFromBeyondAscii_ = !caseSensitive && std::ranges::any_of(needle_, FoldsFromBeyondAscii);
 }
@@ -63,8 +56,8 @@ bool TSearchText::FoundIn(std::string_view value) const
     }
     if (IsAscii(value))
         return false;
-    ShownText(value, caseSensitive_, shown_);
-    return fromStart_ ? shown_.starts_with(needle_) : shown_.find(needle_) != std::string::npos;
+    const std::string_view shown = ShownText(value, caseSensitive_, converted_, folded_);
+    return fromStart_ ? shown.starts_with(needle_) : shown.find(needle_) != std::string_view::npos;
 }
 
 void TAttributeInstance::SetAttributeName(std::string_view name)

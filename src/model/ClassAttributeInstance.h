@@ -25,8 +25,9 @@ private:
     bool foldsFromBeyondAscii_;
     bool caseSensitive_;
     bool fromStart_;
-    /// Spares a fresh buffer for every value beyond ASCII.
-    mutable std::string shown_;
+    // Spare a fresh buffer for every value beyond ASCII.
+    mutable std::string converted_;
+    mutable std::string folded_;
 };
 
 /// One value of one item: the lines typed for one attribute.

@@ -61,9 +61,11 @@ public:
     /// Searches the values whose attributes are defined: all, or that of the given normalised name.
     bool Matches(std::string_view text, std::string_view attrName, bool caseSensitive, bool fromStart) const;
     bool Matches(const TSearchText& text, std::string_view attrName) const;
-    /// The first lines of the first visible values, or "<no name>".
+    /// The first lines of the first visible values, or "<no name>". In UTF-8, each value read as its box
+    /// shows it, as a book may hold values of both encodings.
     std::string DisplayName() const;
-    /// The visible values in the order of their attributes, joined by CR LF.
+    /// The visible values in the order of their attributes, joined by CR LF. In UTF-8, each caption and
+    /// value read as its label or box shows it.
     std::string AsText(bool withCaptions) const;
 
     void ReadFromText(TZTTextFile& file);

@@ -334,7 +334,10 @@ void TZirozuzOvez::SetImeModeText(std::string_view text)
 
 std::string TZirozuzOvez::Caption() const
 {
-    return FileTitle + " (" + FileName.filename().string() + ")";
+    std::string caption = ToUtf8(FileTitle);
+    caption += " (";
+    AppendAsUtf8(caption, FileName.filename().native());
+    return caption += ')';
 }
 
 bool TZirozuzOvez::IsFirstFile() const

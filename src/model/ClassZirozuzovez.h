@@ -97,7 +97,7 @@ public:
     void SetImeModeText(std::string_view text);
 
     const std::filesystem::path& GetFileName() const { return FileName; }
-    /// The title of the main window.
+    /// The title of the main window, in UTF-8: the title and the file's name each read as shown alone.
     std::string Caption() const;
     bool IsFirstFile() const;
     /// The book's import template.

@@ -141,8 +141,10 @@ std::string TEntity::DisplayName() const
             emptyValuesRead_.push_back(attribute.Name);
         if (attribute.Visible) {
             const std::string_view line = value ? value->FirstLine() : std::string_view();
-            if (!Trim(line).empty())
-                name.append(name.empty() ? "" : ", ").append(line);
+            if (!Trim(line).empty()) {
+                name.append(name.empty() ? "" : ", ");
+                AppendAsUtf8(name, line, value->StoredLines());
+            }
             ++placesUsed;
         }
         if (placesUsed >= places && !name.empty())
@@ -155,8 +157,15 @@ std::string TEntity::AsText(bool withCaptions) const
 {
     std::vector<std::string> slots(Attributes->Count());
     const auto fill = [&](const TAttribute* attribute, std::string_view text) {
-        if (attribute && attribute->Visible)
-            slots[attribute->Index()] = (withCaptions ? attribute->Caption + ": " : "").append(text);
+        if (!attribute || !attribute->Visible)
+            return;
+        std::string& slot = slots[attribute->Index()];
+        slot.clear();
+        if (withCaptions) {
+            AppendAsUtf8(slot, attribute->Caption);
+            slot += ": ";
+        }
+        AppendAsUtf8(slot, text);
     };
     for (const std::string& name : emptyValuesRead_)
         fill(Attributes->FindByName(name), "");

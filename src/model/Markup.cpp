@@ -3,7 +3,6 @@
 #include "platform/system/Text.h"
 
 #include <algorithm>
-#include <bit>
 #include <span>
 
 namespace pelmora {
@@ -11,19 +10,6 @@ namespace pelmora {
 namespace {
 
 constexpr char32_t kReplacementCharacter = 0xFFFD;
-
-/// Takes the first character off a text that is valid UTF-8.
-char32_t TakeCharacter(std::string_view& utf8)
-{
-    const auto lead = static_cast<unsigned char>(utf8.front());
-    const int leadingOnes = std::countl_one(lead);
-    const int length = std::max(leadingOnes, 1);
-    char32_t code = lead & (0x7F >> leadingOnes);
-    for (const char follower : utf8.substr(1, length - 1))
-        code = code << 6 | (follower & 0x3F);
-    utf8.remove_prefix(length);
-    return code;
-}
 
 bool IsTabOrLineBreak(char32_t code)
 {
@@ -86,16 +72,16 @@ void AppendMarkup(std::string& markup, std::string_view text)
     markup.append(text.begin(), plain);
     if (plain == text.end())
         return;
-    const std::string utf8 = ToUtf8(text.substr(plain - text.begin()));
-    for (std::string_view rest = utf8; !rest.empty();)
+    std::string converted;
+    for (std::string_view rest = ViewAsUtf8(text.substr(plain - text.begin()), converted); !rest.empty();)
         AppendEscaped(markup, TakeCharacter(rest));
 }
 
 std::string XmlElementName(std::string_view name)
 {
-    const std::string utf8 = ToUtf8(name);
+    std::string converted;
     std::string element;
-    for (std::string_view rest = utf8; !rest.empty();) {
+    for (std::string_view rest = ViewAsUtf8(name, converted); !rest.empty();) {
         const char* start = rest.data();
         const char32_t code = TakeCharacter(rest);
         if (IsAmong(kNameStarters, code))

@@ -21,15 +21,17 @@ double Millimetres(int hundredths)
 }
 
 /// Appends the lines of the item's value as they are stored, with their leading blanks and empty last lines;
-/// none for an empty value. The views last until the item changes.
-void AppendValueLines(const TEntity& entity, const TAttribute& attribute,
+/// none for an empty value. The views last until the item changes. Returns whether the value's box shows it
+/// as Windows-1252, which its lines must follow.
+bool AppendValueLines(const TEntity& entity, const TAttribute& attribute,
                       std::vector<std::string_view>& lines)
 {
     const TAttributeInstance* value = entity.FindInstance(attribute.Name);
     if (!value || value->IsEmpty())
-        return;
+        return false;
     for (std::string_view text = value->StoredLines(); !text.empty();)
         lines.push_back(TakeLine(text));
+    return !IsValidUtf8(value->StoredLines());
 }
 
 } // namespace
@@ -55,13 +57,13 @@ void TPageLayouts::ReadRows(const TEntity& entity)
         if (!attribute.Printable)
             continue;
         const std::size_t first = lines_.size();
-        AppendValueLines(entity, attribute, lines_);
+        const bool windows1252 = AppendValueLines(entity, attribute, lines_);
         if (lines_.size() == first && !layout_.PrintEmptyItems)
             continue;
         // An empty value still takes its row, so that its name does not print over the next one.
         if (lines_.size() == first)
             lines_.emplace_back();
-        rows_.push_back({&attribute, first, lines_.size()});
+        rows_.push_back({&attribute, first, lines_.size(), windows1252});
     }
 }
 
@@ -73,14 +75,14 @@ void TPageLayouts::LayoutRows(double& x, bool measureOnly, double& y)
         if (layout_.PrintItemNames) {
             if (!measureOnly) {
                 items_.AddFontStyle(fsBold);
-                items_.AddTextAt(row.Attribute->Caption, x, y);
+                items_.AddTextAt(ViewAsUtf8(row.Attribute->Caption, shown_), x, y);
                 items_.AddFontStyle({});
             }
             x += Millimetres(layout_.WidthAttrNames);
         }
         for (std::size_t line = row.First; line < row.End; ++line) {
             if (!measureOnly)
-                items_.AddTextAt(lines_[line], x, y);
+                items_.AddTextAt(Shown(lines_[line], row.Windows1252), x, y);
             y += items_.LineHeight();
         }
     }
@@ -159,15 +161,16 @@ void TPageLayouts::LayoutLabelCell(const TEntity& entity, double& x, double& y)
             continue;
         x = x0;
         lines_.clear();
-        AppendValueLines(entity, attribute, lines_);
-        const std::string_view firstLine = lines_.empty() ? std::string_view() : lines_.front();
+        const bool windows1252 = AppendValueLines(entity, attribute, lines_);
+        const std::string_view firstLine =
+            lines_.empty() ? std::string_view() : Shown(lines_.front(), windows1252);
         if (newRow)
             items_.AddTextAt(firstLine, x, y);
         else
             AppendToRow(firstLine, separator);
         for (std::size_t line = 1; line < lines_.size(); ++line) {
             y += items_.LineHeight();
-            items_.AddTextAt(lines_[line], x, y);
+            items_.AddTextAt(Shown(lines_[line], windows1252), x, y);
         }
         if (attribute.PrintSepIsLineBreak()) {
             y += items_.LineHeight();
@@ -178,6 +181,15 @@ void TPageLayouts::LayoutLabelCell(const TEntity& entity, double& x, double& y)
             separator = attribute.PrintSepText();
         }
     }
+}
+
+std::string_view TPageLayouts::Shown(std::string_view line, bool windows1252)
+{
+    if (!windows1252)
+        return line;
+    shown_.clear();
+    AppendWindows1252(shown_, line);
+    return shown_;
 }
 
 void TPageLayouts::AppendToRow(std::string_view text, std::string_view separator)

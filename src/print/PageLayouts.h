@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -14,8 +15,9 @@ class TPrintLayout;
 struct TMVSettingsStorageFont;
 
 /// Lays items out as a list (blocks of attribute rows, optionally with the attributes' names) or as labels (a
-/// grid of cells per page), writing texts in millimetres into a display list. Plain arithmetic: values in,
-/// display list out.
+/// grid of cells per page), writing texts in millimetres into a display list. The texts are in UTF-8, each
+/// value and caption read as its box or label shows it, so that a row that joins values of both encodings
+/// reads right. Plain arithmetic: values in, display list out.
 class TPageLayouts {
 public:
     /// All must outlive the object.
@@ -44,12 +46,16 @@ private:
         const TAttribute* Attribute;
         std::size_t First;
         std::size_t End;
+        /// The value's box shows it as Windows-1252, and so must each of its lines be.
+        bool Windows1252;
     };
     /// Fills the rows with the item's printable values, which they view: the item must not change meanwhile.
     void ReadRows(const TEntity& entity);
     /// Lays out the rows that were read last.
     void LayoutRows(double& x, bool measureOnly, double& y);
 
+    /// A line of a value in UTF-8, as the value's box shows it: the line itself, or a view of `shown_`.
+    std::string_view Shown(std::string_view line, bool windows1252);
     /// Adds the text to the row, after the pending separator when the row holds text already.
     void AppendToRow(std::string_view text, std::string_view separator);
 
@@ -59,6 +65,7 @@ private:
     // Kept from item to item, so that laying out many thousands allocates nothing for them.
     std::vector<TRow> rows_;
     std::vector<std::string_view> lines_;
+    std::string shown_;
 };
 
 } // namespace pelmora

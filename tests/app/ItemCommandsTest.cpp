@@ -31,12 +31,15 @@ TEST(DeleteRules, TheQuestionNamesExactlyTheItemsThatWouldVanish)
     Attributes->Add().Name = "name";
     TCategory& here = Categories->Add();
     here.Name = "here";
-    here.Caption = "Here";
+    here.Caption = "H\xE9re";
     Categories->Add().Name = "there";
     std::vector<TItemLine> lines;
     for (int number = 0; number < 14; ++number) {
         TEntity& item = book.Entities.Add();
-        item.FindOrCreateInstance("name").SetText(std::to_string(number));
+        // Each name and the caption are read as their boxes show them, in Windows-1252 or in UTF-8.
+        item.FindOrCreateInstance("name").SetText(number == 0   ? "M\xFCller"
+                                                  : number == 3 ? "Jürgen"
+                                                                : std::to_string(number));
         item.AddCategory(number == 0 || number == 1 ? "" : "here");
         item.AddCategory(number == 1 || number == 2 ? "there" : "");
         lines.push_back({"", &item});
@@ -44,19 +47,16 @@ TEST(DeleteRules, TheQuestionNamesExactlyTheItemsThatWouldVanish)
 
     const auto one = [](const std::string& name) {
         return "Item: " + name +
-               "\rbelongs ONLY to one category: Here.\rIt will be completely deleted.\r\rContinue?";
+               "\rbelongs ONLY to one category: Hére.\rIt will be completely deleted.\r\rContinue?";
     };
     const auto many = [](const std::string& names) {
         return "Items: " + names +
                "\rbelong ONLY to one category.\rThey will be completely deleted.\r\rContinue?";
     };
     const std::pair<std::vector<int>, std::string> cases[] = {
-        {{0}, one("0")},
-        {{1, 2}, ""},
-        {{1, 12}, one("12")},
-        {{0, 1, 2, 3}, many("0, 3")},
-        {{11, 12}, many("11, .....")},
-        {{8, 9, 10, 11}, many("8, 9, .....")},
+        {{0}, one("Müller")},          {{1, 2}, ""},
+        {{1, 12}, one("12")},          {{0, 1, 2, 3}, many("Müller, Jürgen")},
+        {{11, 12}, many("11, .....")}, {{8, 9, 10, 11}, many("8, 9, .....")},
     };
     for (const auto& [selected, question] : cases)
         EXPECT_EQ(DeleteQuestion(lines, selected, &here), question);
@@ -141,6 +141,36 @@ TEST_F(ItemCommands, ItemsGoToTheClipboardAsText)
     Press(Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_THAT(QApplication::clipboard()->text().toStdString(),
                 testing::MatchesRegex("Ann\r\ntyped\r\n\r\nName: bob.*\r\n\r\nName: Cy.*"));
+}
+
+TEST_F(ItemCommands, ValuesOfBothEncodingsReadAsTheirBoxesShowThem)
+{
+    // Windows-1252 from an old program, and UTF-8 from a new one, in one item.
+    Start(WriteBook("mixed.dat", [](TZirozuzOvez& sample) {
+        sample.CountListAtt = 2;
+        Categories->FindByName("friends")->Caption = "Gef\xE4hrten";
+        TEntity& ann = sample.Entities.GetItems(0);
+        ann.FindOrCreateInstance("name").SetText("M\xFCller");
+        ann.FindOrCreateInstance("web").SetText("Jürgen");
+        ann.FindOrCreateInstance("notes").SetText("Köln");
+    }));
+    ClickTab(1);
+    EXPECT_EQ(Lines(), (Texts{"bob", "Müller, Jürgen"}));
+    ClickLine(1);
+    EXPECT_TRUE(WaitFor([&] { return Name().text() == u"Müller"; }));
+
+    Press(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), u"Müller\r\nJürgen\r\nKöln"_qs);
+    user.Message("Item: Müller, Jürgen\nbelongs ONLY to one category: Gefährten.", "No");
+    Menu("MenuDeleteItems").Click();
+    EXPECT_TRUE(user.Done());
+
+    // An edit of one value leaves the others as they were read.
+    Type(Notes(), " 1");
+    Press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(Lines(), (Texts{"bob", "Müller, Jürgen"}));
+    EXPECT_EQ(Stored(book->FileName, 0, "name"), "M\xFCller");
+    EXPECT_EQ(Stored(book->FileName, 0, "notes"), "Köln 1");
 }
 
 TEST_F(ItemCommands, SearchHitsGatherInTheirTabWhereMostCommandsRest)

@@ -112,6 +112,40 @@ TEST_F(Items, AsTextFollowsTheAttributesAndCaptionsWhatHasBeenRead)
     EXPECT_EQ(other.AsText(true), "last: \r\nfirst: C");
 }
 
+TEST_F(Items, JoinEachValueAndCaptionAsItsOwnBoxShowsIt)
+{
+    // An old book holds Windows-1252, a new one UTF-8, and a book that both have edited holds both.
+    Attributes->FindByName("first")->Caption = "Pr\xE9nom";
+    book.CountListAtt = 2;
+    const struct {
+        const char* Last;
+        const char* First;
+        const char* Name;
+        const char* Values;
+    } cases[] = {
+        {"M\xFCller", "Jürgen", "Müller, Jürgen", "Müller\r\nJürgen"},
+        {"Jürgen", "M\xFCller", "Jürgen, Müller", "Jürgen\r\nMüller"},
+        {"Smith", "John", "Smith, John", "Smith\r\nJohn"},
+        {"Åström", "Jürgen", "Åström, Jürgen", "Åström\r\nJürgen"},
+        {"M\xFCller", "J\xFCrgen", "Müller, Jürgen", "Müller\r\nJürgen"},
+        // The box shows the whole value one way, and so its first line too.
+        {"Jürgen\r\nM\xFCller", "Åsa", "JÃ¼rgen, Åsa", "JÃ¼rgen\r\nMüller\r\nÅsa"},
+    };
+    for (const auto& [last, first, name, values] : cases) {
+        const TEntity& item = AddItem({{"last", last}, {"first", first}});
+        EXPECT_EQ(item.DisplayName(), name);
+        EXPECT_EQ(item.AsText(false), values);
+    }
+    EXPECT_EQ(book.Entities.GetItems(0).AsText(true), "last: Müller\r\nPrénom: Jürgen");
+    // The values themselves stay as they were read.
+    EXPECT_THAT(BookText(), testing::HasSubstr("%value%M\xFCller\r\n%ea%"));
+
+    // The window's title joins the book's title and its file's name in the same way.
+    book.FileTitle = "Freunde von M\xFCller";
+    book.FileName = folder / "Bücher.dat";
+    EXPECT_EQ(book.Caption(), "Freunde von Müller (Bücher.dat)");
+}
+
 TEST_F(Items, JoinOnlyCategoriesThatTheBookDefines)
 {
     TEntity& item = AddItem({});

@@ -220,6 +220,29 @@ TEST_F(PageLayouts, ALabelJoinsValuesInARowUntilASeparatorBreaksTheLine)
     }
 }
 
+TEST_F(PageLayouts, EachValueAndCaptionPrintsAsItsBoxShowsIt)
+{
+    // Windows-1252 and UTF-8 in one item, as in a book that an old and a new program have edited.
+    Attributes->FindByName("name")->Caption = "Stra\xDF"
+                                              "e";
+    AddItem({{"name", "M\xFCller"}, {"street", "Jürgen"}, {"city", "Köln\r\nM\xFCnster"}});
+    layout.PrintItemNames = true;
+    std::vector<std::string> texts;
+    for (const Placed& text : Build())
+        texts.push_back(text.Text);
+    EXPECT_THAT(texts,
+                testing::ElementsAre("Straße", "Müller", "Street", "Jürgen", "City", "KÃ¶ln", "Münster"));
+
+    layout.PrintLabels = true;
+    layout.PrintItemNames = false;
+    Attributes->FindByName("name")->PrintSep = 1;
+    Attributes->FindByName("street")->PrintSep = 1;
+    texts.clear();
+    for (const Placed& text : Build())
+        texts.push_back(text.Text);
+    EXPECT_THAT(texts, testing::ElementsAre("Müller, Jürgen, KÃ¶ln", "Münster"));
+}
+
 } // namespace
 
 } // namespace pelmora::test

@@ -1,7 +1,8 @@
 #include "platform/system/CaseFolding.h"
 
+#include "platform/system/Text.h"
+
 #include <algorithm>
-#include <bit>
 #include <iterator>
 
 namespace pelmora {
@@ -87,29 +88,6 @@ constexpr TFoldRun kFoldRuns[] = {
     {0x118A0, 0x118BF, 32, 1},   {0x16E40, 0x16E5F, 32, 1},   {0x1E900, 0x1E921, 34, 1},
 };
 
-char32_t TakeCharacter(std::string_view& utf8)
-{
-    const auto lead = static_cast<unsigned char>(utf8.front());
-    const int length = std::max(std::countl_one(lead), 1);
-    char32_t code = lead & (0x7F >> length);
-    for (const char follower : utf8.substr(1, length - 1))
-        code = code << 6 | (follower & 0x3F);
-    utf8.remove_prefix(length);
-    return code;
-}
-
-void AppendCharacter(std::string& utf8, char32_t code)
-{
-    if (code < 0x80) {
-        utf8 += static_cast<char>(code);
-        return;
-    }
-    const int length = code < 0x800 ? 2 : code < 0x10000 ? 3 : 4;
-    utf8 += static_cast<char>((0xF00 >> length) | code >> (6 * (length - 1)));
-    for (int shift = 6 * (length - 2); shift >= 0; shift -= 6)
-        utf8 += static_cast<char>(0x80 | (code >> shift & 0x3F));
-}
-
 } // namespace
 
 char32_t FoldCase(char32_t code)
@@ -151,7 +129,7 @@ void FoldCase(std::string_view utf8, std::string& folded)
             folded += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
             utf8.remove_prefix(1);
         } else {
-            AppendCharacter(folded, FoldCase(TakeCharacter(utf8)));
+            AppendUtf8(folded, FoldCase(TakeCharacter(utf8)));
         }
     }
 }

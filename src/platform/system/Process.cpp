@@ -110,8 +110,8 @@ pid_t StartProcess(std::vector<std::string> arguments, const std::filesystem::pa
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     // What our program ignores, the programs it starts get with the usual behaviour.
-    const sigset_t ignored = IgnoredSignals();
-    posix_spawnattr_setsigdefault(&attributes, &ignored);
+    const sigset_t defaultSignals = IgnoredSignals();
+    posix_spawnattr_setsigdefault(&attributes, &defaultSignals);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGDEF);
 
     pid_t process = 0;

@@ -6,6 +6,8 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <langinfo.h>
 #include <locale.h>
 
@@ -50,19 +52,20 @@ std::size_t SequenceLength(std::string_view bytes)
     return code < kSmallest[length] || code > 0x10FFFF || surrogate ? 0 : length;
 }
 
-void AppendUtf8(std::string& text, char16_t code)
+/// The length of the run of ASCII that the bytes begin with. Most texts are mostly ASCII, so it goes eight
+/// bytes at a time.
+std::size_t AsciiPrefix(std::string_view bytes)
 {
-    if (code < 0x80) {
-        text += static_cast<char>(code);
-        return;
+    constexpr std::uint64_t kHighBits = 0x8080808080808080;
+    std::size_t length = 0;
+    for (std::uint64_t word = 0; length + sizeof word <= bytes.size(); length += sizeof word) {
+        std::memcpy(&word, bytes.data() + length, sizeof word);
+        if (word & kHighBits)
+            break;
     }
-    if (code < 0x800) {
-        text += static_cast<char>(0xC0 | code >> 6);
-    } else {
-        text += static_cast<char>(0xE0 | code >> 12);
-        text += static_cast<char>(0x80 | (code >> 6 & 0x3F));
-    }
-    text += static_cast<char>(0x80 | (code & 0x3F));
+    while (length < bytes.size() && static_cast<unsigned char>(bytes[length]) < 0x80)
+        ++length;
+    return length;
 }
 
 } // namespace
@@ -174,8 +177,10 @@ std::string JoinLines(const std::vector<std::string>& lines)
 bool IsValidUtf8(std::string_view bytes)
 {
     while (!bytes.empty()) {
-        const std::size_t length =
-            static_cast<unsigned char>(bytes.front()) < 0x80 ? 1 : SequenceLength(bytes);
+        bytes.remove_prefix(AsciiPrefix(bytes));
+        if (bytes.empty())
+            break;
+        const std::size_t length = SequenceLength(bytes);
         if (length == 0)
             return false;
         bytes.remove_prefix(length);
@@ -185,12 +190,32 @@ bool IsValidUtf8(std::string_view bytes)
 
 std::string ToUtf8(std::string_view bytes)
 {
+    std::string utf8;
+    AppendAsUtf8(utf8, bytes);
+    return utf8;
+}
+
+void AppendAsUtf8(std::string& utf8, std::string_view bytes)
+{
     if (IsValidUtf8(bytes))
-        return std::string(bytes);
-    std::string text;
+        utf8.append(bytes);
+    else
+        AppendWindows1252(utf8, bytes);
+}
+
+void AppendWindows1252(std::string& utf8, std::string_view bytes)
+{
     for (const unsigned char byte : bytes)
-        AppendUtf8(text, byte >= 0x80 && byte <= 0x9F ? kWindows1252[byte - 0x80] : char16_t{byte});
-    return text;
+        AppendUtf8(utf8, byte >= 0x80 && byte <= 0x9F ? kWindows1252[byte - 0x80] : char32_t{byte});
+}
+
+std::string_view ViewAsUtf8(std::string_view bytes, std::string& buffer)
+{
+    if (IsValidUtf8(bytes))
+        return bytes;
+    buffer.clear();
+    AppendWindows1252(buffer, bytes);
+    return buffer;
 }
 
 } // namespace pelmora

@@ -1,3 +1,4 @@
+#include "app/exchange/Exporter.h"
 #include "app/exchange/FExport.h"
 #include "app/exchange/FImport.h"
 #include "model/SampleBook.h"
@@ -9,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QScopeGuard>
 
 namespace pelmora::test {
 
@@ -211,6 +213,21 @@ TEST_F(Exchange, ExportWritesTheCategoryInTheOrderOfItsNames)
     Click("Start Export");
     EXPECT_EQ(ReadBytes(folder / "out.csv"), ",Ann\r\n,bob\r\n,Cy\r\n");
     EXPECT_EQ(File().text().toStdString(), folder / "out.dat");
+}
+
+TEST_F(Exchange, TheExportSortsNamesOfBothEncodingsAsTheListShowsThem)
+{
+    const QScopeGuard restore([before = QLocale()] { QLocale::setDefault(before); });
+    QLocale::setDefault(QLocale::German);
+    book.CountListAtt = 2;
+    // "Müller, Jupp" comes first, unless the first name is read as "JÃ¼rgen" for the old surname's sake.
+    AddItem({{"last", "M\xFCller"}, {"first", "Jürgen"}});
+    AddItem({{"last", "Müller"}, {"first", "Jupp"}});
+    const TCategory everyItem{.Selective = false};
+    const TExchangeTemplate choices{
+        .File = folder / "out.txt", .Category = &everyItem, .Columns = {{Attributes->FindByName("first")}}};
+    EXPECT_EQ(ExportFile(book, choices, efText, {}), 2);
+    EXPECT_EQ(ReadBytes(folder / "out.txt"), "Jupp\r\n\r\nJürgen\r\n\r\n");
 }
 
 TEST_F(Exchange, TheFormOfTheExportSetsTheExtensionAndIsRemembered)

@@ -50,9 +50,42 @@ TEST(Text, ReadsWhatIsNotUtf8AsWindows1252)
 {
     EXPECT_EQ(ToUtf8("Zoë € 𝄞"), "Zoë € 𝄞");
     EXPECT_EQ(ToUtf8("Zo\xEB \x80\x9F"), "Zoë €Ÿ");
-    for (const char* text :
-         {"\x80", "\xC3", "\xC3x", "\xC0\x80", "\xE0\x9F\xBF", "\xED\xA0\x80", "\xF4\x90\x80\x80"})
+    for (const char* text : {"\x80", "\xC3", "\xC3x", "\xC0\x80", "\xE0\x9F\xBF", "\xED\xA0\x80",
+                             "\xF4\x90\x80\x80", "more than eight ASCII\x80", "more than eight\xC3"})
         EXPECT_FALSE(IsValidUtf8(text)) << ToUtf8(text);
+    EXPECT_TRUE(IsValidUtf8("more than eight ASCII, then ü, and more than eight again"));
+}
+
+TEST(Text, ReadsAPartAsItsWholeIsShown)
+{
+    const struct {
+        const char* Part;
+        const char* Whole;
+        const char* Shown;
+    } cases[] = {
+        {"Jürgen", "Jürgen\r\nM\xFCller", "JÃ¼rgen"},
+        {"M\xFCller", "Jürgen\r\nM\xFCller", "Müller"},
+        {"Smith", "Smith\r\nM\xFCller", "Smith"},
+        {"Jürgen", "Jürgen\r\nÅsa", "Jürgen"},
+    };
+    for (const auto& [part, whole, expected] : cases) {
+        std::string shown = "<";
+        AppendAsUtf8(shown, part, whole);
+        EXPECT_EQ(shown, "<" + std::string(expected)) << whole;
+    }
+
+    std::string buffer;
+    const std::string_view valid = "Åsa";
+    EXPECT_EQ(ViewAsUtf8(valid, buffer).data(), valid.data());
+    EXPECT_EQ(ViewAsUtf8("\xC5sa", buffer), "Åsa");
+}
+
+TEST(Text, TakesAndAddsCharactersOfEveryLength)
+{
+    std::string copy;
+    for (std::string_view rest = "a\x7Fé€𝄞"; !rest.empty();)
+        AppendUtf8(copy, TakeCharacter(rest));
+    EXPECT_EQ(copy, "a\x7Fé€𝄞");
 }
 
 } // namespace

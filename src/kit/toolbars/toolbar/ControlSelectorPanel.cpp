@@ -117,7 +117,7 @@ bool TControlSelectorPanel::OptionsShown() const
     return KitToolBar().OptionMenu() || KitToolBar().Customizer();
 }
 
-int TControlSelectorPanel::ItemWidths(const QList<TSelectorItem*>& items) const
+int TControlSelectorPanel::ItemWidth(const QList<TSelectorItem*>& items) const
 {
     int width = kMinItemWidth;
     for (const TSelectorItem* item : items)
@@ -134,7 +134,7 @@ void TControlSelectorPanel::Arrange(const QWidgetList& controls)
     if (toolBar.AutoOptionMenu())
         items << &addRemove_;
 
-    int width = ItemWidths(items);
+    int width = ItemWidth(items);
     for (const QWidget* control : controls)
         width = std::max(width, control->width());
 

@@ -45,8 +45,8 @@ private:
     /// A copy, as tall as the control that it stands before.
     void AddSeparator(const TKitToolBarSeparator& separator, int height, QWidgetList& controls);
     bool OptionsShown() const;
-    /// The width of the items, which is at least enough for every caption.
-    int ItemWidths(const QList<TSelectorItem*>& items) const;
+    /// The one width of all the items, enough for the widest caption.
+    int ItemWidth(const QList<TSelectorItem*>& items) const;
     void Arrange(const QWidgetList& controls);
     int ItemsTop() const;
     void Enter(const TSelectorItem* item);
