@@ -87,6 +87,8 @@ private:
     /// only AsText can tell; these names stand in for those empty values, and keep to their attributes
     /// when the attributes are put in another order.
     mutable std::vector<std::string> emptyValuesRead_;
+
+    void RememberEmptyValuesRead(const std::vector<std::string_view>& names) const;
 };
 
 /// Frees an item only for the list that owns it.

@@ -5,6 +5,9 @@
 #include "storage/ClassZTTextFile.h"
 #include "storage/ZTStringUtil.h"
 
+#include <algorithm>
+#include <unordered_set>
+
 namespace pelmora {
 
 void TEntity::Assign(const TEntity& source)
@@ -135,10 +138,11 @@ std::string TEntity::DisplayName() const
     const int places = (book_ ? book_ : ZirozuzOvez)->CountListAtt;
     std::string name;
     int placesUsed = 0;
+    std::vector<std::string_view> emptyValues;
     for (const TAttribute& attribute : *Attributes) {
         const TAttributeInstance* value = FindInstance(attribute.Name);
-        if (!value && std::ranges::find(emptyValuesRead_, attribute.Name) == emptyValuesRead_.end())
-            emptyValuesRead_.push_back(attribute.Name);
+        if (!value)
+            emptyValues.push_back(attribute.Name);
         if (attribute.Visible) {
             const std::string_view line = value ? value->FirstLine() : std::string_view();
             if (!Trim(line).empty()) {
@@ -150,7 +154,30 @@ std::string TEntity::DisplayName() const
         if (placesUsed >= places && !name.empty())
             break;
     }
+    RememberEmptyValuesRead(emptyValues);
     return name.empty() ? "<no name>" : std::string(Trim(name));
+}
+
+void TEntity::RememberEmptyValuesRead(const std::vector<std::string_view>& names) const
+{
+    // One display name reads each attribute once, so only the names of earlier reads can come again. A
+    // search of those for each name would grow with the square of the attributes of a book of many.
+    constexpr std::size_t kLongestSearch = 4096;
+    if (emptyValuesRead_.size() * names.size() <= kLongestSearch) {
+        for (const std::string_view name : names) {
+            if (std::ranges::find(emptyValuesRead_, name) == emptyValuesRead_.end())
+                emptyValuesRead_.emplace_back(name);
+        }
+        return;
+    }
+    std::unordered_set<std::string_view> known(emptyValuesRead_.begin(), emptyValuesRead_.end());
+    std::vector<std::string> added;
+    for (const std::string_view name : names) {
+        if (known.insert(name).second)
+            added.emplace_back(name);
+    }
+    emptyValuesRead_.insert(emptyValuesRead_.end(), std::make_move_iterator(added.begin()),
+                            std::make_move_iterator(added.end()));
 }
 
 std::string TEntity::AsText(bool withCaptions) const
