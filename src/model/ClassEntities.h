@@ -4,6 +4,7 @@
 #include "model/ObjectList.h"
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -88,7 +89,8 @@ private:
     /// when the attributes are put in another order.
     mutable std::vector<std::string> emptyValuesRead_;
 
-    void RememberEmptyValuesRead(const std::vector<std::string_view>& names) const;
+    void RememberEmptyValueRead(const std::string& name,
+                                std::optional<std::unordered_set<std::string_view>>& known) const;
 };
 
 /// Frees an item only for the list that owns it.

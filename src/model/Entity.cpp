@@ -6,7 +6,6 @@
 #include "storage/ZTStringUtil.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 namespace pelmora {
 
@@ -138,11 +137,11 @@ std::string TEntity::DisplayName() const
     const int places = (book_ ? book_ : ZirozuzOvez)->CountListAtt;
     std::string name;
     int placesUsed = 0;
-    std::vector<std::string_view> emptyValues;
+    std::optional<std::unordered_set<std::string_view>> known;
     for (const TAttribute& attribute : *Attributes) {
         const TAttributeInstance* value = FindInstance(attribute.Name);
         if (!value)
-            emptyValues.push_back(attribute.Name);
+            RememberEmptyValueRead(attribute.Name, known);
         if (attribute.Visible) {
             const std::string_view line = value ? value->FirstLine() : std::string_view();
             if (!Trim(line).empty()) {
@@ -154,30 +153,27 @@ std::string TEntity::DisplayName() const
         if (placesUsed >= places && !name.empty())
             break;
     }
-    RememberEmptyValuesRead(emptyValues);
     return name.empty() ? "<no name>" : std::string(Trim(name));
 }
 
-void TEntity::RememberEmptyValuesRead(const std::vector<std::string_view>& names) const
+void TEntity::RememberEmptyValueRead(const std::string& name,
+                                     std::optional<std::unordered_set<std::string_view>>& known) const
 {
-    // One display name reads each attribute once, so only the names of earlier reads can come again. A
-    // search of those for each name would grow with the square of the attributes of a book of many.
-    constexpr std::size_t kLongestSearch = 4096;
-    if (emptyValuesRead_.size() * names.size() <= kLongestSearch) {
-        for (const std::string_view name : names) {
-            if (std::ranges::find(emptyValuesRead_, name) == emptyValuesRead_.end())
-                emptyValuesRead_.emplace_back(name);
-        }
+    // Only the names of earlier display names can come again. A search of many of them for each attribute
+    // would grow with the square of the attributes, so past a few they go into a set, once for the call.
+    constexpr std::size_t kLongestSearch = 32;
+    if (emptyValuesRead_.size() <= kLongestSearch) {
+        if (std::ranges::find(emptyValuesRead_, name) == emptyValuesRead_.end())
+            emptyValuesRead_.push_back(name);
         return;
     }
-    std::unordered_set<std::string_view> known(emptyValuesRead_.begin(), emptyValuesRead_.end());
-    std::vector<std::string> added;
-    for (const std::string_view name : names) {
-        if (known.insert(name).second)
-            added.emplace_back(name);
+    if (!known) {
+        // The set looks at the strings of the list, which must stay where they are for the rest of the call.
+        emptyValuesRead_.reserve(emptyValuesRead_.size() + static_cast<std::size_t>(Attributes->Count()));
+        known.emplace(emptyValuesRead_.begin(), emptyValuesRead_.end());
     }
-    emptyValuesRead_.insert(emptyValuesRead_.end(), std::make_move_iterator(added.begin()),
-                            std::make_move_iterator(added.end()));
+    if (known->insert(name).second)
+        emptyValuesRead_.push_back(name);
 }
 
 std::string TEntity::AsText(bool withCaptions) const

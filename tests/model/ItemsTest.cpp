@@ -110,6 +110,28 @@ TEST_F(Items, AsTextFollowsTheAttributesAndCaptionsWhatHasBeenRead)
     other.DisplayName();
     Attributes->Move(3, 0);
     EXPECT_EQ(other.AsText(true), "last: \r\nfirst: C");
+
+    // Many empty values, read by more than one display name, each come once, whether attributes were added
+    // in between or not.
+    std::string expected = "web: \r\nlast: \r\nfirst: ";
+    for (int number = 0; number < 100; ++number) {
+        TAttribute& attribute = Attributes->Add();
+        attribute.Name = attribute.Caption = "extra" + std::to_string(number);
+        if (number < 60)
+            expected += "\r\n" + attribute.Caption + ": ";
+        if (number == 59) {
+            const TEntity& blank = AddItem({});
+            blank.DisplayName();
+            blank.DisplayName();
+        }
+    }
+    const TEntity& blank = book.Entities.GetItems(book.Entities.Count() - 1);
+    EXPECT_EQ(blank.AsText(true), expected);
+    for (int number = 60; number < 100; ++number)
+        expected += "\r\nextra" + std::to_string(number) + ": ";
+    blank.DisplayName();
+    blank.DisplayName();
+    EXPECT_EQ(blank.AsText(true), expected);
 }
 
 TEST_F(Items, JoinEachValueAndCaptionAsItsOwnBoxShowsIt)
