@@ -153,6 +153,10 @@ void TForm::setVisible(bool visible)
 {
     if (visible != isVisible())
         Guard([&] { visible ? FormShow() : FormHide(); });
+    // Qt centres a dialog each time it shows until it has been moved by the program. A window that comes
+    // back stays where it was, also where the user moved it.
+    if (!visible && isVisible())
+        setAttribute(Qt::WA_Moved);
     QDialog::setVisible(visible);
 }
 
