@@ -3,6 +3,7 @@
 #include "kit/panels/pages/KitScrollBox.h"
 #include "model/ClassAttributes.h"
 #include "model/ClassEntities.h"
+#include "platform/ui/Control.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Geometry.h"
@@ -21,6 +22,8 @@ namespace pelmora {
 
 namespace {
 
+/// As for the self-drawn controls.
+constexpr int kHoverWatchMilliseconds = 50;
 constexpr int kLabelLeft = 20;
 constexpr int kLabelWidth = 75;
 constexpr int kLabelDrop = 3;
@@ -52,6 +55,14 @@ TAttributeBoxes::TAttributeBoxes(pages::TKitScrollBox& scrollBox)
     : scrollBox_(scrollBox), area_(*scrollBox.Content())
 {
     connect(&scrollBox, &TControl::OnResize, this, &TAttributeBoxes::FitAttributeControls);
+    hoverWatch_.setInterval(kHoverWatchMilliseconds);
+    connect(&hoverWatch_, &QTimer::timeout, this, [this] {
+        if (hovered_ && PointerRestsOn(hovered_->Widget()))
+            return;
+        hovered_ = nullptr;
+        hoverWatch_.stop();
+        Guard([this] { UpdateBorders(); });
+    });
     TMVURL::ConfirmRun = AskRunProgram;
 }
 
@@ -128,6 +139,7 @@ TValueBox& TAttributeBoxes::CreateBox(const TAttribute& attribute)
 void TAttributeBoxes::DestroyAttributeControls()
 {
     hovered_ = nullptr;
+    hoverWatch_.stop();
     // The focus moves while the boxes die, and its handlers must find none of them.
     const auto dying = std::exchange(boxes_, {});
     labels_.clear();
@@ -213,8 +225,14 @@ bool TAttributeBoxes::HandleEvent(int field, QEvent& event)
         return true;
     case QEvent::FocusIn: Q_EMIT OnEnter(); break;
     case QEvent::FocusOut: Q_EMIT OnExit(); break;
-    case QEvent::Enter: hovered_ = &box; break;
-    case QEvent::Leave: hovered_ = nullptr; break;
+    case QEvent::Enter:
+        hovered_ = &box;
+        hoverWatch_.start();
+        break;
+    case QEvent::Leave:
+        hovered_ = nullptr;
+        hoverWatch_.stop();
+        break;
     default: return false;
     }
     UpdateBorders();

@@ -4,6 +4,7 @@
 #include "platform/ui/Font.h"
 
 #include <QObject>
+#include <QTimer>
 
 #include <memory>
 #include <vector>
@@ -76,6 +77,8 @@ private:
     std::vector<std::unique_ptr<QLabel>> labels_;
     std::vector<std::unique_ptr<TValueBox>> boxes_;
     const TValueBox* hovered_ = nullptr;
+    /// Qt may miss the pointer leaving a box that a menu or a dialog closed over.
+    QTimer hoverWatch_;
     TColor normalColor_;
     TColor hotColor_;
     bool programmaticUpdate_ = false;

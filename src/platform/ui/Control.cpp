@@ -30,16 +30,19 @@ bool BlockedByModal(const QWidget& window)
     return modal;
 }
 
-/// Whether the pointer is on the part of the control that the user sees, with no other window over it.
-bool PointerRestsOn(const QWidget& control)
+} // namespace
+
+bool PointerRestsOn(const QWidget& widget)
 {
     const QPoint pointer = QCursor::pos();
-    if (!control.isVisible() || !control.rect().contains(control.mapFromGlobal(pointer)) ||
-        BlockedByModal(*control.window()))
+    if (!widget.isVisible() || !widget.rect().contains(widget.mapFromGlobal(pointer)) ||
+        BlockedByModal(*widget.window()))
         return false;
     const QWidget* under = QApplication::widgetAt(pointer);
-    return under && (under == &control || control.isAncestorOf(under));
+    return under && (under == &widget || widget.isAncestorOf(under));
 }
+
+namespace {
 
 constexpr char kAlignProperty[] = "pelmoraAlign";
 

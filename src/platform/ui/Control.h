@@ -155,6 +155,10 @@ private:
     void NoticePointer(bool over);
 };
 
+/// Whether the pointer is on the widget where the user sees it: with no other window over it and no modal
+/// dialog blocking its window.
+bool PointerRestsOn(const QWidget& widget);
+
 /// These serve for any widget, Qt's own too. Alignment acts within a `TControl`, in the order top, bottom,
 /// left, right, client, and among equals in the order of their positions.
 TAlign AlignOf(const QWidget& widget);
