@@ -69,7 +69,6 @@ void Fit(QWidget& window, const QMargins& frame)
         return;
     const QRect framed = window.geometry().marginsAdded(frame);
     const QRect fitted = FitIntoWorkArea(framed, screen->availableGeometry());
-
     if (fitted == framed)
         return;
     const QSize size = fitted.size().shrunkBy(frame);
@@ -93,13 +92,6 @@ QRect FitIntoWorkArea(const QRect& frame, const QRect& workArea)
     const int top =
         std::clamp(frame.top(), workArea.top(), workArea.top() + workArea.height() - size.height());
     return {QPoint(left, top), size};
-}
-
-void FitWindowIntoWorkArea(QWidget& window)
-{
-    RememberFrame(window);
-    const std::optional<QMargins> own = RememberedFrame(window);
-    Fit(window, own ? *own : BorrowedFrame(window));
 }
 
 bool TWorkAreaKeeper::eventFilter(QObject* watched, QEvent* event)
@@ -130,9 +122,9 @@ void TWorkAreaKeeper::Framed(const QWindow& handle)
             return true;
         if (window->windowHandle() != &handle)
             return false;
+        // A window that the window manager does not frame has to fit by itself.
         RememberFrame(*window);
-        if (const std::optional<QMargins> frame = RememberedFrame(*window))
-            Fit(*window, *frame);
+        Fit(*window, RememberedFrame(*window).value_or(QMargins()));
         return true;
     });
 }
