@@ -3,6 +3,7 @@
 #include "kit/panels/pages/KitScrollBox.h"
 #include "model/ClassAttributes.h"
 #include "model/ClassEntities.h"
+#include "platform/ui/Control.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Geometry.h"
@@ -21,6 +22,8 @@ namespace pelmora {
 
 namespace {
 
+/// As for the self-drawn controls.
+constexpr int kHoverWatchMilliseconds = 50;
 constexpr int kLabelLeft = 20;
 constexpr int kLabelWidth = 75;
 constexpr int kLabelDrop = 3;
@@ -62,6 +65,15 @@ TAttributeBoxes::TAttributeBoxes(pages::TKitScrollBox& scrollBox)
     : scrollBox_(scrollBox), area_(*scrollBox.Content())
 {
     connect(&scrollBox, &TControl::OnResize, this, &TAttributeBoxes::FitAttributeControls);
+    hoverWatch_.setInterval(kHoverWatchMilliseconds);
+    connect(&hoverWatch_, &QTimer::timeout, this, [this] {
+        if (hovered_ && PointerRestsOn(hovered_->Widget()))
+            return;
+        const TValueBox* left = std::exchange(hovered_, nullptr);
+        hoverWatch_.stop();
+        if (left)
+            Guard([this, left] { UpdateBorder(*left); });
+    });
     TMVURL::ConfirmRun = AskRunProgram;
 }
 
@@ -147,6 +159,7 @@ TValueBox& TAttributeBoxes::CreateBox(const TAttribute& attribute)
 void TAttributeBoxes::DestroyAttributeControls()
 {
     hovered_ = nullptr;
+    hoverWatch_.stop();
     // The focus moves while the boxes die, and its handlers must find none of them.
     fields_.clear();
     auto dyingBoxes = std::exchange(boxes_, {});
@@ -266,6 +279,10 @@ bool TAttributeBoxes::HandleEvent(int field, QEvent& event)
         if (const TValueBox* before = std::exchange(hovered_, event.type() == QEvent::Enter ? &box : nullptr);
             before && before != &box)
             UpdateBorder(*before);
+        if (hovered_)
+            hoverWatch_.start();
+        else
+            hoverWatch_.stop();
         break;
     default: return false;
     }

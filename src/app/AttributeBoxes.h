@@ -4,6 +4,7 @@
 #include "platform/ui/Font.h"
 
 #include <QObject>
+#include <QTimer>
 
 #include <memory>
 #include <unordered_map>
@@ -83,6 +84,8 @@ private:
     /// Labels and boxes in the order in which they were made.
     std::vector<QWidget*> made_;
     const TValueBox* hovered_ = nullptr;
+    /// Qt may miss the pointer leaving a box that a menu or a dialog closed over.
+    QTimer hoverWatch_;
     TColor normalColor_;
     TColor hotColor_;
     bool programmaticUpdate_ = false;

@@ -5,6 +5,7 @@
 #include "support/FakeOpener.h"
 
 #include <QClipboard>
+#include <QCursor>
 #include <QLabel>
 #include <QListView>
 #include <QMessageBox>
@@ -211,6 +212,19 @@ TEST_F(Editing, TitlesCaptionsAndNamesOfAnyLengthAreShownShort)
     });
     Menu("MenuPrint2").Click();
     EXPECT_TRUE(user.Done());
+}
+
+TEST_F(Editing, ABoxLosesItsHotBorderOnceThePointerHasLeft)
+{
+    StartWithSample();
+    Press(Qt::Key_L, Qt::ControlModifier);
+    const TColor normal = Name().GetBorderColor();
+    // Qt tells of an enter when a menu or a dialog closes over the box, also when the pointer goes on.
+    QCursor::setPos(window->mapToGlobal(QPoint(-50, -50)));
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(&Name(), &enter);
+    EXPECT_NE(Name().GetBorderColor(), normal);
+    EXPECT_TRUE(WaitFor([&] { return Name().GetBorderColor() == normal; }));
 }
 
 TEST_F(Editing, KeysMoveBetweenTheBoxes)

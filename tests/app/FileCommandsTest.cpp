@@ -6,6 +6,7 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QScreen>
 
 namespace pelmora::test {
 namespace {
@@ -122,6 +123,37 @@ TEST_F(FileCommands, TheStatusBarRunsAlsoAfterACancelledLogin)
     EXPECT_TRUE(StatusBecomes(0, "Changes are not saved"));
     EXPECT_TRUE(StatusBecomes(1, locked));
     EXPECT_TRUE(StatusBecomes(2, "Protected"));
+}
+
+TEST_F(FileCommands, ThePasswordDialogsAndTheAboutBoxAreCentredOnTheScreen)
+{
+    const fs::path locked = WriteLockedBook();
+    std::vector<std::pair<std::string, QPoint>> offsets;
+    const auto measure = [&](const std::string& what, std::function<void(QWidget&)> close) {
+        user.Dialog([=, &offsets](QWidget& dialog) {
+            offsets.emplace_back(what, dialog.frameGeometry().center() -
+                                           dialog.screen()->availableGeometry().center());
+            close(dialog);
+        });
+    };
+    const auto enter = [](QWidget&) {
+        QTest::keyClicks(QApplication::focusWidget(), u"sesame"_qs);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    };
+    const auto escape = [](QWidget& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); };
+    measure("the login at start-up", enter);
+    Start(locked);
+    // In a corner, and small: the middle of the window is far from that of the screen.
+    window->setGeometry(QRect(window->screen()->availableGeometry().topLeft(), QSize(500, 300)));
+    measure("the login", enter);
+    window->OpenFile(locked);
+    measure("the password wizard", escape);
+    Menu("MenuPassword").Click();
+    measure("the about box", escape);
+    Menu("About1").Click();
+    ASSERT_EQ(offsets.size(), 4u);
+    for (const auto& [what, offset] : offsets)
+        EXPECT_LE(offset.manhattanLength(), 1) << what << " is off by " << offset.x() << ", " << offset.y();
 }
 
 TEST_F(FileCommands, TheLoginAndTheLoadReadTheFileOnce)

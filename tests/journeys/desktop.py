@@ -41,7 +41,12 @@ class Desktop:
             self._environment["DISPLAY"] = ":" + server.stdout.readline().decode().strip()
         # The window manager announces itself before it handles windows, so its start-up command is the signal.
         ready = self.home / "ready"
-        self._spawn("openbox", "--sm-disable", "--startup", f"touch {ready}")
+        # The window manager's own settings, less the animation of minimising: a window restored while it still
+        # runs stays where the animation had taken its frame.
+        settings = self.home / "openbox.xml"
+        settings.write_text(pathlib.Path("/etc/xdg/openbox/rc.xml").read_text().replace(
+            "<animateIconify>yes</animateIconify>", "<animateIconify>no</animateIconify>"))
+        self._spawn("openbox", "--sm-disable", "--config-file", settings, "--startup", f"touch {ready}")
         self.wait("the window manager", ready.exists)
 
     def close(self):

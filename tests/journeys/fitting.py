@@ -85,6 +85,61 @@ class Fitting(Journey):
         self.expect_whole(QUESTION, "Escape")
         self.quit()
 
+    def framed(self, title):
+        """Waits for the window and its frame, and returns the frame."""
+        self.user.expect(title)
+        self.user.wait(f"the frame of {title!r}", lambda: "=" in self.user.output(
+            "xprop", "-id", self.user.output("xdotool", "getwindowfocus"), "_NET_FRAME_EXTENTS"))
+        return self.frame()
+
+    def place(self, left, top, width=None, height=None):
+        """Moves the active window, and returns its frame. Where the frame goes depends on the window's gravity."""
+        window = self.user.output("xdotool", "getwindowfocus")
+        size = ["windowsize", window, str(width), str(height)] if width else []
+        before = self.frame()
+        self.user.output("xdotool", *size, "windowmove", window, str(left), str(top))
+        return self.user.wait("the window to move", lambda: (frame := self.frame()) != before and frame)
+
+    def expect_near(self, frame, placed, scale, what):
+        """Qt places a scaled window in whole units of the scale, and so may miss an odd pixel."""
+        with self.subTest(what):
+            self.assertLess(max(abs(a - b) for a, b in zip(frame, placed)), scale, f"{frame} != {placed}")
+
+    def expect_back_where_it_was(self, scale, left, width):
+        """Places the main window as far right as its frame allows, and brings it back in every way there is."""
+        self.user.start_notification_area()
+        self.start_scaled(TEMPLATE_TITLE, scale)
+        placed = self.place(left, 100, width, 480)
+        self.assertEqual(placed[2], left + width + 2, "the frame at the place, one pixel on either side")
+
+        self.user.keys("ctrl+m")
+        icon = self.user.wait("the icon", self.user.notification_icon)
+        self.user.wait("the window to hide", lambda: not self.user.is_visible(TEMPLATE_TITLE))
+        self.user.click(10, 10, icon)
+        self.expect_near(self.framed(TEMPLATE_TITLE), placed, scale, "back from the notification area")
+
+        window = self.user.output("xdotool", "getwindowfocus")
+        self.user.output("xdotool", "windowminimize", window)
+        self.user.wait("the window to hide", lambda: not self.user.is_visible(TEMPLATE_TITLE))
+        self.user.output("xdotool", "windowactivate", window)
+        self.expect_near(self.framed(TEMPLATE_TITLE), placed, scale, "restored")
+
+        # The find window in the bottom right corner, its frame touching both edges.
+        self.user.keys("ctrl+f")
+        left, top, right, bottom = self.framed("Find")
+        placed = self.place(SCREEN[0] - (right - left), SCREEN[1] - (bottom - top))
+        self.user.keys("Escape")
+        self.answer(TEMPLATE_TITLE, "ctrl+f")
+        self.expect_near(self.framed("Find"), placed, scale, "the find window again")
+        self.user.keys("Escape")
+        self.quit(TEMPLATE_TITLE)
+
+    def test_a_window_that_fits_comes_back_where_it_was(self):
+        self.expect_back_where_it_was(1, 550, 720)
+
+    def test_a_window_that_fits_comes_back_where_it_was_at_twice_the_scale(self):
+        self.expect_back_where_it_was(2, 90, 1180)
+
     def test_the_call_status_has_a_title_bar_without_buttons(self):
         modem, line = pty.openpty()
         self.addCleanup(os.close, line)

@@ -45,6 +45,7 @@ QLayout* CreateTexts()
 TFormAbout::TFormAbout(const panels::TKitPanel& colors, QWidget* owner) : TForm(owner)
 {
     setObjectName(u"FormAbout"_qs);
+    SetPosition(poScreenCenter);
     setWindowTitle(u"About Zirozuzovez"_qs);
 
     auto* panel = Named<panels::TKitPanel>("fPanelMain", this);

@@ -38,6 +38,7 @@ TFormPasswordChange::TFormPasswordChange(TZTPassword& password, QWidget* owner)
     : TForm(owner), password_(password), pages_(Named<QStackedWidget>("PageControl", this))
 {
     setObjectName(u"FormPasswordChange"_qs);
+    SetPosition(poScreenCenter);
     setWindowTitle(u"Change password settings"_qs);
 
     editOldPassword_ =

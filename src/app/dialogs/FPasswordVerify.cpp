@@ -15,6 +15,7 @@ TFormPasswordVerify::TFormPasswordVerify(QWidget* owner)
       labelFileName_(Named<QLabel>("LabelFileName"))
 {
     setObjectName(u"FormPasswordVerify"_qs);
+    SetPosition(poScreenCenter);
     auto* prompt = Named<QLabel>("Label1", u"Enter password:"_qs);
     QFont bold = font();
     bold.setBold(true);

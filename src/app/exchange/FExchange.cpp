@@ -89,7 +89,7 @@ TFormExchange::TFormExchange(const TWording& wording, QWidget* owner)
     AddButtonRow(wording);
 
     resize((wording.OuterSize - kFrameSize).expandedTo(minimumSizeHint()));
-    move((owner ? owner : this)->screen()->availableGeometry().center() - rect().center());
+    SetPosition(poScreenCenter);
 }
 
 void TFormExchange::AddTopRow(const QString& label, QLayout* controls)

@@ -1,5 +1,14 @@
 #include "app/images/Images.h"
 
+#include <QApplication>
+#include <QIconEngine>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+#include <QSvgRenderer>
+
+#include <algorithm>
+
 // A static library's resources are linked only when asked for, and not from within a namespace.
 static void LinkIcons()
 {
@@ -41,6 +50,69 @@ constexpr std::pair<TMenuImage, QStringView> kMenuImages[] = {
     {imgHelpButton, u"help"},
 };
 
+/// Draws a picture anew at each size and scale it is asked for, so that it fills the place it is given, such
+/// as a slot of the notification area, sharply. It offers ready sizes to those that choose among them, as
+/// the window manager does.
+class TDrawnIconEngine final : public QIconEngine {
+public:
+    explicit TDrawnIconEngine(QString file) : file_(std::move(file)) {}
+
+    QIconEngine* clone() const override { return new TDrawnIconEngine(file_); }
+    QString key() const override { return u"pelmora-drawn"_qs; }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        return {{16, 16}, {22, 22}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}};
+    }
+    /// The picture is square.
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        const int side = std::min(size.width(), size.height());
+        return {side, side};
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        // Centred in the device's pixels, so that the picture is not blurred between two of them.
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1;
+        const QSize place = (QSizeF(rect.size()) * ratio).toSize();
+        const QSize size = actualSize(place, mode, state);
+        const QPointF corner =
+            QPointF(rect.topLeft()) +
+            QPointF((place.width() - size.width()) / 2, (place.height() - size.height()) / 2) / ratio;
+        painter->drawPixmap(QRectF(corner, QSizeF(size) / ratio), scaledPixmap(size, mode, state, ratio),
+                            QRectF(QPointF(), QSizeF(size)));
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return scaledPixmap(size, mode, state, 1);
+    }
+    /// The size is in the device's pixels.
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State, qreal scale) override
+    {
+        QImage image(actualSize(size, mode, QIcon::Off), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        QSvgRenderer(file_).render(&painter);
+        painter.end();
+        QPixmap drawn = QPixmap::fromImage(image);
+        if (mode != QIcon::Normal && mode != QIcon::Active) {
+            QStyleOption option;
+            drawn = QApplication::style()->generatedIconPixmap(mode, drawn, &option);
+        }
+        drawn.setDevicePixelRatio(scale);
+        return drawn;
+    }
+
+private:
+    QString file_;
+};
+
+QString IconFile(const QString& name)
+{
+    LinkIcons();
+    return u":/icons/%1.svg"_qs.arg(name);
+}
+
 } // namespace
 
 void FillMenuImages(TImageList& images)
@@ -51,18 +123,12 @@ void FillMenuImages(TImageList& images)
 
 QIcon NamedIcon(const QString& name)
 {
-    LinkIcons();
-    return QIcon(u":/icons/%1.svg"_qs.arg(name));
+    return QIcon(IconFile(name));
 }
 
 QIcon ProgramIcon()
 {
-    // The window manager and the notification area choose among ready sizes, which a drawing does not have.
-    const QIcon drawing = NamedIcon(u"pelmora"_qs);
-    QIcon icon;
-    for (const int size : {16, 22, 24, 32, 48, 64, 128})
-        icon.addPixmap(drawing.pixmap(QSize(size, size), 1));
-    return icon;
+    return QIcon(new TDrawnIconEngine(IconFile(u"pelmora"_qs)));
 }
 
 } // namespace pelmora

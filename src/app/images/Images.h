@@ -42,6 +42,8 @@ void FillMenuImages(TImageList& images);
 
 /// An icon of data/icons by its name without the extension, such as "paste".
 QIcon NamedIcon(const QString& name);
+/// The program's own picture, for its windows, the taskbar and the notification area: drawn at the size and
+/// scale that each asks for.
 QIcon ProgramIcon();
 
 } // namespace pelmora

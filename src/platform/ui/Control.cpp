@@ -6,11 +6,41 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
+#include <QTimer>
 #include <QToolTip>
 
 #include <algorithm>
+#include <vector>
 
 namespace pelmora {
+
+namespace {
+
+/// Short enough that a control is seen at rest as the pointer leaves it.
+constexpr int kPointerPollMilliseconds = 50;
+
+/// Whether a modal dialog keeps the user from the window, which is not the dialog nor one of its own.
+bool BlockedByModal(const QWidget& window)
+{
+    const QWidget* modal = QApplication::activeModalWidget();
+    for (const QWidget* own = &window; modal && own;
+         own = own->parentWidget() ? own->parentWidget()->window() : nullptr)
+        if (own == modal)
+            return false;
+    return modal;
+}
+
+} // namespace
+
+bool PointerRestsOn(const QWidget& widget)
+{
+    const QPoint pointer = QCursor::pos();
+    if (!widget.isVisible() || !widget.rect().contains(widget.mapFromGlobal(pointer)) ||
+        BlockedByModal(*widget.window()))
+        return false;
+    const QWidget* under = QApplication::widgetAt(pointer);
+    return under && (under == &widget || widget.isAncestorOf(under));
+}
 
 namespace {
 
@@ -55,6 +85,64 @@ TRect PlaceAlong(const TRect& area, TAlign align, QSize size)
 
 } // namespace
 
+/// Qt tells a control that the pointer has left it only when the pointer moves off, and not always then:
+/// a popup menu or a modal dialog that closes over a control gives it an enter without a leave. So while
+/// the pointer is over controls, they are checked on a timer.
+class TPointerWatch : public QObject {
+public:
+    static TPointerWatch& Instance()
+    {
+        if (!Existing())
+            Existing() = new TPointerWatch(qApp);
+        return *Existing();
+    }
+    /// Null until needed, and once the application has gone.
+    static QPointer<TPointerWatch>& Existing()
+    {
+        static QPointer<TPointerWatch> watch;
+        return watch;
+    }
+
+    void Watch(TControl& control)
+    {
+        if (std::ranges::none_of(over_, [&](const QPointer<TControl>& over) { return over == &control; }))
+            over_.emplace_back(&control);
+        if (!timer_.isActive())
+            timer_.start();
+    }
+
+    void Forget(const TControl& control)
+    {
+        std::erase_if(over_, [&](const QPointer<TControl>& over) { return !over || over == &control; });
+        if (over_.empty())
+            timer_.stop();
+    }
+
+private:
+    explicit TPointerWatch(QObject* parent) : QObject(parent)
+    {
+        timer_.setInterval(kPointerPollMilliseconds);
+        connect(&timer_, &QTimer::timeout, this, &TPointerWatch::Check);
+    }
+
+    void Check()
+    {
+        // While a button is held, the control that took the press follows the pointer itself.
+        if (QApplication::mouseButtons() != Qt::NoButton)
+            return;
+        const std::vector<QPointer<TControl>> over = over_;
+        for (const QPointer<TControl>& control : over)
+            if (control && !PointerRestsOn(*control))
+                Guard([&] { control->NoticePointer(false); });
+        std::erase_if(over_, [](const QPointer<TControl>& control) { return !control; });
+        if (over_.empty())
+            timer_.stop();
+    }
+
+    std::vector<QPointer<TControl>> over_;
+    QTimer timer_;
+};
+
 TControl::TControl(QWidget* parent) : QWidget(parent), knownSize_(size())
 {
     setMouseTracking(true);
@@ -64,6 +152,8 @@ TControl::TControl(QWidget* parent) : QWidget(parent), knownSize_(size())
 
 TControl::~TControl()
 {
+    if (TPointerWatch* watch = TPointerWatch::Existing())
+        watch->Forget(*this);
     // Qt moves the focus away only after this part of the object is gone. Going by the connection itself
     // spares a search through every control's.
     disconnect(focusWatch_);
@@ -247,6 +337,20 @@ void TControl::MouseLeave()
     Q_EMIT OnMouseLeave();
 }
 
+void TControl::NoticePointer(bool over)
+{
+    if (!Store(pointerOver_, over))
+        return;
+    if (over) {
+        TPointerWatch::Instance().Watch(*this);
+        MouseEnter();
+    } else {
+        if (TPointerWatch* watch = TPointerWatch::Existing())
+            watch->Forget(*this);
+        MouseLeave();
+    }
+}
+
 void TControl::HandleButton(const QMouseEvent& event)
 {
     // A handler may destroy the control.
@@ -276,12 +380,20 @@ bool TControl::HandleInput(QEvent& event)
         if (isEnabled())
             HandleButton(static_cast<QMouseEvent&>(event));
         return true;
-    case QEvent::MouseMove:
-        if (const auto& move = static_cast<QMouseEvent&>(event); isEnabled())
+    case QEvent::MouseMove: {
+        const auto& move = static_cast<QMouseEvent&>(event);
+        // The pointer that comes back after the control was left gives no new enter.
+        if (move.buttons() == Qt::NoButton && rect().contains(move.pos()) && !BlockedByModal(*window()))
+            NoticePointer(true);
+        if (isEnabled())
             MouseMove(move.buttons(), move.modifiers(), move.pos());
         return true;
-    case QEvent::Enter: MouseEnter(); return true;
-    case QEvent::Leave: MouseLeave(); return true;
+    }
+    case QEvent::Enter: NoticePointer(true); return true;
+    case QEvent::Leave: NoticePointer(false); return true;
+    // Qt passes both on to the children.
+    case QEvent::WindowDeactivate:
+    case QEvent::Hide: NoticePointer(false); return false;
     case QEvent::ToolTip: {
         const auto& help = static_cast<QHelpEvent&>(event);
         QToolTip::showText(help.globalPos(), ShowHint() ? HintAt(help.pos()) : QString(), this);

@@ -15,6 +15,10 @@ namespace pelmora {
 
 /// The base of the self-drawn controls. It paints no background, so its parent shows through. Its bounds and
 /// those of its aligned children are settled at once, also while it is not shown. Every hook runs guarded.
+///
+/// `MouseEnter` and `MouseLeave` come in pairs. A control is left as soon as the pointer is no longer on it
+/// for a user to see: when it moves off, when a popup or another window comes over the control, when a modal
+/// dialog blocks its window, when its window is deactivated and when it hides. Qt misses some of these.
 class TControl : public QWidget {
     Q_OBJECT
     Q_PROPERTY(pelmora::TAlign Align READ Align WRITE SetAlign)
@@ -149,7 +153,16 @@ private:
     bool aligning_ = false;
     bool clicking_ = false;
     bool holdsFocus_ = false;
+    bool pointerOver_ = false;
+
+    friend class TPointerWatch;
+    /// Runs `MouseEnter` or `MouseLeave` when the pointer has come or gone.
+    void NoticePointer(bool over);
 };
+
+/// Whether the pointer is on the widget where the user sees it: with no other window over it and no modal
+/// dialog blocking its window.
+bool PointerRestsOn(const QWidget& widget);
 
 /// These serve for any widget, Qt's own too. Alignment acts within a `TControl`, in the order top, bottom,
 /// left, right, client, and among equals in the order of their positions.

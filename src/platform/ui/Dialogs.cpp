@@ -12,8 +12,11 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
 #include <QSplitter>
 #include <QTreeView>
+#include <QWindow>
 
 namespace pelmora {
 
@@ -153,7 +156,25 @@ void TForm::setVisible(bool visible)
 {
     if (visible != isVisible())
         Guard([&] { visible ? FormShow() : FormHide(); });
+    // Qt centres a dialog each time it shows until it has been moved by the program. A window that comes
+    // back stays where it was, also where the user moved it.
+    if (!visible && isVisible())
+        setAttribute(Qt::WA_Moved);
     QDialog::setVisible(visible);
+}
+
+void TForm::showEvent(QShowEvent* event)
+{
+    if (position_ == poScreenCenter && !event->spontaneous() && !testAttribute(Qt::WA_Moved)) {
+        const QWidget& owner = parentWidget() ? *parentWidget()->window() : *this;
+        // The frame is drawn later; until then, the owner's is the best guess.
+        const QWindow* framed = owner.windowHandle();
+        const QMargins frame = framed && owner.isVisible() ? framed->frameMargins() : QMargins();
+        const QRect window = geometry().marginsAdded(frame);
+        const QRect area = (owner.screen() ? owner.screen() : screen())->availableGeometry();
+        move(pos() + area.center() - window.center());
+    }
+    QDialog::showEvent(event);
 }
 
 void TForm::done(int result)

@@ -12,6 +12,10 @@ class QAbstractButton;
 
 namespace pelmora {
 
+/// Where a form first appears: in the middle of its owner, or of the work area of the screen that its owner
+/// is on. Shown again, it stays where it was.
+enum TFormPosition { poOwnerFormCenter, poScreenCenter };
+
 /// A dialog window that is shown modally and ends with a `TModalResult`. Escape and closing it give
 /// `mrCancel`.
 class TForm : public QDialog {
@@ -19,6 +23,9 @@ class TForm : public QDialog {
 
 public:
     explicit TForm(QWidget* owner = nullptr);
+
+    TFormPosition Position() const { return position_; }
+    void SetPosition(TFormPosition value) { position_ = value; }
 
     TModalResult ShowModal();
     void SetModalResult(TModalResult result);
@@ -33,6 +40,11 @@ protected:
     virtual void FormShow() {}
     virtual bool FormCloseQuery(TModalResult) { return true; }
     virtual void FormHide() {}
+
+    void showEvent(QShowEvent* event) override;
+
+private:
+    TFormPosition position_ = poOwnerFormCenter;
 };
 
 enum TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation };

@@ -3,42 +3,83 @@
 #include <QApplication>
 #include <QEvent>
 #include <QScreen>
+#include <QVariant>
 #include <QWidget>
 #include <QWindow>
-#include <QtMath>
 
 #include <algorithm>
+#include <optional>
 
 namespace pelmora {
 
 namespace {
 
-/// More than the usual window managers draw, in the screen's own pixels.
-constexpr QMargins kGuessedFrame(8, 32, 8, 8);
+/// The frame last seen round a window on the screen. A hidden window has none, and Qt reports a frame of
+/// nothing for it, or the one it had, until the window manager has framed it again.
+constexpr char kFrameProperty[] = "pelmoraWindowFrame";
 
-QMargins KnownFrame(const QWidget& window)
+/// The window manager's frame, as long as the window is on the screen.
+QMargins FrameOnScreen(const QWidget& window)
 {
     const QWindow* handle = window.windowHandle();
-    return handle && window.isVisible() ? handle->frameMargins() : QMargins();
+    return handle && window.isVisible() && handle->isExposed() ? handle->frameMargins() : QMargins();
 }
 
-QMargins FrameOf(const QWidget& window)
+void RememberFrame(QWidget& window)
 {
-    if (const QMargins own = KnownFrame(window); !own.isNull())
-        return own;
+    if (const QMargins frame = FrameOnScreen(window); !frame.isNull())
+        window.setProperty(kFrameProperty, QVariant::fromValue(frame));
+}
+
+std::optional<QMargins> RememberedFrame(const QWidget& window)
+{
+    const QVariant frame = window.property(kFrameProperty);
+    return frame.isValid() ? std::optional(frame.value<QMargins>()) : std::nullopt;
+}
+
+/// Another window's frame is the best guess for a window that has never been framed; without one, the
+/// window itself must fit.
+QMargins BorrowedFrame(const QWidget& window)
+{
     for (const QWidget* other : QApplication::topLevelWidgets()) {
-        if (const QMargins frame = KnownFrame(*other); !frame.isNull())
+        if (other == &window)
+            continue;
+        if (const QMargins frame = FrameOnScreen(*other); !frame.isNull())
             return frame;
+        if (const std::optional<QMargins> frame = RememberedFrame(*other))
+            return *frame;
     }
-    const qreal ratio = std::max<qreal>(window.devicePixelRatioF(), 1);
-    return {qCeil(kGuessedFrame.left() / ratio), qCeil(kGuessedFrame.top() / ratio),
-            qCeil(kGuessedFrame.right() / ratio), qCeil(kGuessedFrame.bottom() / ratio)};
+    return {};
 }
 
 bool PlacesItself(const QWidget& window)
 {
+    // A window that the window manager passes over, such as the icon that the notification area embeds, has
+    // no frame and is placed by whoever shows it.
     const Qt::WindowType type = window.windowType();
-    return type != Qt::Window && type != Qt::Dialog && type != Qt::Tool;
+    return (type != Qt::Window && type != Qt::Dialog && type != Qt::Tool) ||
+           window.windowFlags().testFlag(Qt::BypassWindowManagerHint) ||
+           window.windowFlags().testFlag(Qt::X11BypassWindowManagerHint);
+}
+
+void Fit(QWidget& window, const QMargins& frame)
+{
+    const QScreen* screen = window.screen();
+    if (!screen || window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))
+        return;
+    const QRect framed = window.geometry().marginsAdded(frame);
+    const QRect fitted = FitIntoWorkArea(framed, screen->availableGeometry());
+    if (fitted == framed)
+        return;
+    const QSize size = fitted.size().shrunkBy(frame);
+    // A layout would keep the window at the size its contents ask for.
+    if (window.minimumWidth() > size.width() || window.minimumHeight() > size.height())
+        window.setMinimumSize(window.minimumSize().boundedTo(size));
+    if (size != window.size())
+        window.resize(size);
+    // Qt places a window by its frame, or by its contents while it knows of no frame: only the shift is sure.
+    if (const QPoint shift = fitted.topLeft() - framed.topLeft(); !shift.isNull())
+        window.move(window.pos() + shift);
 }
 
 } // namespace
@@ -53,33 +94,39 @@ QRect FitIntoWorkArea(const QRect& frame, const QRect& workArea)
     return {QPoint(left, top), size};
 }
 
-void FitWindowIntoWorkArea(QWidget& window)
-{
-    const QScreen* screen = window.screen();
-    if (!screen || window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))
-        return;
-    const QMargins frame = FrameOf(window);
-    // A top-level window's position is that of its frame.
-    const QRect fitted =
-        FitIntoWorkArea(QRect(window.pos(), window.size().grownBy(frame)), screen->availableGeometry());
-    const QSize size = fitted.size().shrunkBy(frame);
-    // A layout would keep the window at the size its contents ask for.
-    if (window.minimumWidth() > size.width() || window.minimumHeight() > size.height())
-        window.setMinimumSize(window.minimumSize().boundedTo(size));
-    if (size != window.size())
-        window.resize(size);
-    if (fitted.topLeft() != window.pos())
-        window.move(fitted.topLeft());
-}
-
 bool TWorkAreaKeeper::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Show && watched->isWidgetType()) {
         auto& widget = static_cast<QWidget&>(*watched);
-        if (widget.isWindow() && !PlacesItself(widget))
-            FitWindowIntoWorkArea(widget);
+        if (!widget.isWindow() || PlacesItself(widget))
+            return false;
+        // Until the window manager has framed the window again, where Qt says it is may be where the frame
+        // was. A window that has not been placed is left to the window manager.
+        if (!RememberedFrame(widget) && widget.testAttribute(Qt::WA_Moved))
+            Fit(widget, BorrowedFrame(widget));
+        if (std::ranges::none_of(unframed_,
+                                 [&](const QPointer<QWidget>& window) { return window == &widget; }))
+            unframed_.emplace_back(&widget);
+    } else if (event->type() == QEvent::Expose && watched->isWindowType()) {
+        Framed(static_cast<QWindow&>(*watched));
     }
-    return QObject::eventFilter(watched, event);
+    return false;
+}
+
+void TWorkAreaKeeper::Framed(const QWindow& handle)
+{
+    if (!handle.isExposed())
+        return;
+    std::erase_if(unframed_, [&](const QPointer<QWidget>& window) {
+        if (!window)
+            return true;
+        if (window->windowHandle() != &handle)
+            return false;
+        // A window that the window manager does not frame has to fit by itself.
+        RememberFrame(*window);
+        Fit(*window, RememberedFrame(*window).value_or(QMargins()));
+        return true;
+    });
 }
 
 } // namespace pelmora

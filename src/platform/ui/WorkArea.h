@@ -2,28 +2,37 @@
 
 #include <QMargins>
 #include <QObject>
+#include <QPointer>
 #include <QRect>
 
+#include <vector>
+
 class QWidget;
+class QWindow;
 
 namespace pelmora {
 
 /// The frame moved, and first shrunk where it is larger, so that it lies whole within the work area.
 QRect FitIntoWorkArea(const QRect& frame, const QRect& workArea);
 
-/// Moves and shrinks a window, frame included, into the work area of its screen. The frame is the window
-/// manager's once it is known, else that of another window of the program, else a generous guess. A
-/// maximised, full-screen or minimised window is left alone.
-void FitWindowIntoWorkArea(QWidget& window);
-
-/// Fits every window and dialog of the program into the work area as it appears, whatever placement it was
-/// given and however the screen is scaled. Menus and tool tips place themselves.
+/// Moves and shrinks every window and dialog of the program, frame included, into the work area of its screen
+/// as the window manager frames it, whatever placement it was given and however the screen is scaled. A
+/// window that fits is not touched, so one shown again stays where it was. A window that the program placed
+/// before it was ever framed is fitted as it shows as well, by the frame of another window. Menus, tool tips
+/// and windows that the window manager passes over place themselves; a maximised, full-screen or minimised
+/// window is left alone.
 class TWorkAreaKeeper : public QObject {
 public:
     using QObject::QObject;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Framed(const QWindow& handle);
+
+    /// Shown windows that wait for the window manager's frame.
+    std::vector<QPointer<QWidget>> unframed_;
 };
 
 } // namespace pelmora

@@ -7,6 +7,8 @@
 #include "support/ui/Ui.h"
 
 #include <QApplication>
+#include <QCursor>
+#include <QDialog>
 #include <QLineEdit>
 #include <QSignalSpy>
 
@@ -43,6 +45,57 @@ TEST(Control, AFailingHandlerShowsItsMessage)
     script.Message("one\ntwo").Message("typed");
     QTest::mouseClick(&control, Qt::LeftButton);
     edit.setText(u"typed"_qs);
+}
+
+TEST(Control, IsLeftOnceThePointerIsNoLongerOnItForTheUserToSee)
+{
+    QWidget window, other;
+    window.setGeometry(100, 100, 200, 100);
+    other.setGeometry(400, 100, 100, 100);
+    TControl control(&window);
+    control.SetBounds(10, 10, 50, 50);
+    QDialog dialog(&window);
+    ShowActive(window);
+    const QSignalSpy enters(&control, &TControl::OnMouseEnter);
+    const QSignalSpy leaves(&control, &TControl::OnMouseLeave);
+    const auto enterAsQtDoes = [&] {
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(&control, &enter);
+    };
+    const auto pointHere = [&] { MoveMouse(control, {5, 5}); };
+    const struct {
+        const char* what;
+        std::function<void()> come, go, back;
+    } cases[] = {
+        // As after a menu or a dialog that closed over the control.
+        {"an enter of a pointer that had gone on",
+         [&] {
+             QCursor::setPos(other.geometry().center());
+             enterAsQtDoes();
+         },
+         [] {}, [] {}},
+        {"a modal dialog", pointHere, [&] { dialog.open(); },
+         [&] {
+             dialog.reject();
+             ShowActive(window);
+         }},
+        {"another window made active", pointHere, [&] { ShowActive(other); }, [&] { ShowActive(window); }},
+        {"hidden", pointHere, [&] { control.hide(); }, [&] { control.show(); }},
+    };
+    for (const auto& [what, come, go, back] : cases) {
+        const qsizetype before = leaves.size();
+        come();
+        go();
+        EXPECT_TRUE(WaitFor([&] { return leaves.size() == before + 1; })) << what;
+        back();
+    }
+    QCursor::setPos(other.geometry().center());
+    EXPECT_TRUE(WaitFor([&] { return enters.size() == leaves.size(); }));
+    // Qt's own leave comes too late.
+    const qsizetype left = leaves.size();
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&control, &leave);
+    EXPECT_EQ(leaves.size(), left);
 }
 
 TEST(Dialogs, ADismissedQuestionIsNotAnsweredNo)

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCursor>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -67,6 +68,8 @@ TColor PixelAt(const QImage& image, int x, int y)
 
 void MoveMouse(QWidget& widget, QPoint position, Qt::MouseButtons buttons)
 {
+    // Controls look for the pointer itself to tell when it has left them.
+    QCursor::setPos(widget.mapToGlobal(position));
     QMouseEvent move(QEvent::MouseMove, position, widget.mapToGlobal(position), Qt::NoButton, buttons, {});
     QApplication::sendEvent(&widget, &move);
 }

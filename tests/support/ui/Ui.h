@@ -48,7 +48,7 @@ constexpr TColor Screen(int rgb)
     return Rgb(rgb >> 16, rgb >> 8, rgb);
 }
 
-/// Moves the mouse over a point of the widget with these buttons held.
+/// Moves the mouse over a point of the widget with these buttons held, and the pointer there.
 void MoveMouse(QWidget& widget, QPoint position, Qt::MouseButtons buttons = {});
 /// Clicks the button with this caption, written without its hot-key mark.
 void ClickButton(QWidget& dialog, const char* caption);

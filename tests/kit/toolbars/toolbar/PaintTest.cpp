@@ -147,6 +147,8 @@ TEST_F(ToolBarPaint, TheCompactButtonFadesInAndOutAndThenRests)
 {
     bar.SetShowCaption(true);
     bar.SetShowRightHandle(false);
+    // The pointer rests only on what is on the screen.
+    ShowActive(form);
     const QSignalSpy clicks(&bar, &TKitToolBar::OnOptionClick);
     const QPoint middle = Middle(bar.GetCompactButtonRect());
     const auto settled = [&] {
