@@ -1,5 +1,7 @@
 """A control that the pointer has left is drawn at rest, whatever came over it in between."""
 
+import time
+
 from journey import MESSAGE, TEMPLATE_TITLE, Journey, run
 
 # Points of the main window at its first place: the list, and the left edge of the frame that a hot toolbar
@@ -15,12 +17,20 @@ class Hovering(Journey):
         window = window or self.user.output("xdotool", "getwindowfocus")
         self.user.output("xdotool", "mousemove", "--window", window, *map(str, at))
 
+    def drawn_pixel(self, at):
+        """The colour at a point of the active window once the window has been drawn and stays so."""
+        def settled():
+            before = self.user.pixel(*at)
+            time.sleep(0.2)
+            return before != (0, 0, 0) and before == self.user.pixel(*at) and before
+        return self.user.wait("the window drawn", settled)
+
     def expect_at_rest_after(self, button, menu, title, close):
         """Opens the menu, chooses the item that lies over the button, and closes the window that follows."""
         self.start(TEMPLATE_TITLE)
         window = self.user.output("xdotool", "getwindowfocus")
         self.point(LIST)
-        rest = self.user.pixel(*button)
+        rest = self.drawn_pixel(button)
         self.point(OVER[button])
         self.user.wait("the hot look", lambda: self.user.pixel(*button) != rest)
         self.point(LIST)
