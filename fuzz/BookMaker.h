@@ -2,6 +2,10 @@
 
 #include "model/ClassZirozuzovez.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
 #include <string>
 
 /// Fills the open document with a book whose every value depends on `version`, so that two versions differ
@@ -35,5 +39,25 @@ inline void FillBook(TZirozuzOvez& book, int items, int version)
                                                    "</b>");
     }
 }
+
+/// What a long run of saves takes from its command line, [ROUNDS [ITEMS [SEED]]] (200 rounds of books of
+/// 20,000 items and a random seed by default), and the folder of its own that it works in. It prints each
+/// line as it comes, and its locked books use the built-in key.
+struct TLongRun {
+    TLongRun(int argc, char** argv, const char* name)
+        : Rounds(argc > 1 ? std::atoi(argv[1]) : 200), Items(argc > 2 ? std::atoi(argv[2]) : 20'000),
+          Random(argc > 3 ? static_cast<unsigned>(std::atoi(argv[3])) : std::random_device()())
+    {
+        std::setvbuf(stdout, nullptr, _IOLBF, 0);
+        ::unsetenv("PELMORA_LOCK_KEY");
+        std::string pattern = "/tmp/pelmora-" + std::string(name) + "-XXXXXX";
+        Folder = ::mkdtemp(pattern.data());
+    }
+
+    int Rounds;
+    int Items;
+    std::mt19937 Random;
+    std::filesystem::path Folder;
+};
 
 } // namespace pelmora::fuzz

@@ -136,14 +136,11 @@ int Others(const fs::path& folder, const fs::path& kept)
 
 int main(int argc, char** argv)
 {
-    std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    const int rounds = argc > 1 ? std::atoi(argv[1]) : 200;
-    const int items = argc > 2 ? std::atoi(argv[2]) : 20'000;
-    std::mt19937 random(argc > 3 ? static_cast<unsigned>(std::atoi(argv[3])) : std::random_device()());
-    ::unsetenv("PELMORA_LOCK_KEY");
-
-    char pattern[] = "/tmp/pelmora-race-XXXXXX";
-    const fs::path folder = ::mkdtemp(pattern);
+    TLongRun run(argc, argv, "race");
+    const int rounds = run.Rounds;
+    const int items = run.Items;
+    std::mt19937& random = run.Random;
+    const fs::path folder = run.Folder;
     SetProgramFolder(folder);
     const fs::path book = TZirozuzOvez::AddressFileName();
     const fs::path templateBook = TZirozuzOvez::FirstFileName();
