@@ -4,6 +4,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Strings.h"
+#include "platform/ui/WorkArea.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -173,6 +174,8 @@ void TForm::showEvent(QShowEvent* event)
         const QRect window = geometry().marginsAdded(frame);
         const QRect area = (owner.screen() ? owner.screen() : screen())->availableGeometry();
         move(pos() + area.center() - window.center());
+        // The keeper of the work area saw this window before it was centred.
+        FitAsItShows(*this);
     }
     QDialog::showEvent(event);
 }

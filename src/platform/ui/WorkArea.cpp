@@ -1,11 +1,13 @@
 #include "platform/ui/WorkArea.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QScreen>
 #include <QVariant>
 #include <QWidget>
 #include <QWindow>
+#include <QtMath>
 
 #include <algorithm>
 #include <optional>
@@ -52,6 +54,17 @@ QMargins BorrowedFrame(const QWidget& window)
     return {};
 }
 
+/// A frame in the screen's pixels as window managers commonly draw it, for a window that has to fit before
+/// any window has been framed.
+constexpr QMargins kUsualFrame(8, 32, 8, 8);
+
+QMargins UsualFrame(const QWidget& window)
+{
+    const qreal ratio = window.devicePixelRatioF();
+    return {qCeil(kUsualFrame.left() / ratio), qCeil(kUsualFrame.top() / ratio),
+            qCeil(kUsualFrame.right() / ratio), qCeil(kUsualFrame.bottom() / ratio)};
+}
+
 bool PlacesItself(const QWidget& window)
 {
     // A window that the window manager passes over, such as the icon that the notification area embeds, has
@@ -84,6 +97,19 @@ void Fit(QWidget& window, const QMargins& frame)
 
 } // namespace
 
+void FitAsItShows(QWidget& window)
+{
+    // A window shown again waits for its frame: where Qt says it is may still be where the frame was.
+    if (RememberedFrame(window))
+        return;
+    QMargins frame = BorrowedFrame(window);
+    // Only a window that cannot fit as it is takes a frame on trust; one that fits stays where it was put.
+    if (const QScreen* screen = window.screen();
+        frame.isNull() && screen && !screen->availableGeometry().contains(window.geometry()))
+        frame = UsualFrame(window);
+    Fit(window, frame);
+}
+
 QRect FitIntoWorkArea(const QRect& frame, const QRect& workArea)
 {
     const QSize size = frame.size().boundedTo(workArea.size());
@@ -100,10 +126,14 @@ bool TWorkAreaKeeper::eventFilter(QObject* watched, QEvent* event)
         auto& widget = static_cast<QWidget&>(*watched);
         if (!widget.isWindow() || PlacesItself(widget))
             return false;
-        // Until the window manager has framed the window again, where Qt says it is may be where the frame
-        // was. A window that has not been placed is left to the window manager.
-        if (!RememberedFrame(widget) && widget.testAttribute(Qt::WA_Moved))
-            Fit(widget, BorrowedFrame(widget));
+        // A window that nobody has placed is left to the window manager; a dialog Qt places itself, and
+        // forgets that it has.
+        if (const bool placed = widget.testAttribute(Qt::WA_Moved);
+            placed || qobject_cast<QDialog*>(&widget)) {
+            FitAsItShows(widget);
+            // Qt goes on placing such a dialog each time it shows, and so may the dialog itself.
+            widget.setAttribute(Qt::WA_Moved, placed);
+        }
         if (std::ranges::none_of(unframed_,
                                  [&](const QPointer<QWidget>& window) { return window == &widget; }))
             unframed_.emplace_back(&widget);
